@@ -1,0 +1,136 @@
+// display.cpp: start-up, the OpenGL display and shared state, fonts and heads-up text.
+#include "core/display.h"
+
+#include "core/files.h"
+#include "core/textures.h"
+#include "core/timing.h"
+
+#include <allegro.h>
+#include <alleggl.h>
+#include <GL/gl.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+int screenx = 800;
+int screeny = 600;
+bool screenwin = false;
+FONT* allegro_fnt = nullptr;
+FONT* comicfont = nullptr;
+std::string programname = "kvl3";
+
+void startupfailure(const std::string& message)
+{
+    std::fprintf(stderr, "%s: %s (working folder: %s)\n", programname.c_str(), message.c_str(),
+                 working_folder().c_str());
+    std::exit(1);
+}
+
+void startlibraries(const std::string& name)
+{
+    programname = name;
+    // AllegroGL draws through X; without a display nothing can be shown, so say so plainly.
+    const char* display = std::getenv("DISPLAY");
+    if(!display || !*display)
+    {
+        std::fprintf(stderr, "%s: no display: DISPLAY is not set (start an X server, or Xvfb :99 and DISPLAY=:99)\n",
+                     name.c_str());
+        std::exit(1);
+    }
+    if(install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0)
+    {
+        std::fprintf(stderr, "%s: cannot start Allegro: %s\n", name.c_str(), allegro_error);
+        std::exit(1);
+    }
+    install_allegro_gl();
+    install_keyboard();
+    std::srand(unsigned(std::time(nullptr)));
+    install_mouse();
+    install_timer();
+    install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr); // no editor plays sound
+}
+
+void requestglcontext()
+{
+    allegro_gl_set(AGL_COLOR_DEPTH, 16);
+    allegro_gl_set(AGL_DOUBLEBUFFER, 1);
+    allegro_gl_set(AGL_Z_DEPTH, 16);
+    allegro_gl_set(AGL_RENDERMETHOD, 1);
+    allegro_gl_set(AGL_SUGGEST, AGL_DOUBLEBUFFER | AGL_Z_DEPTH | AGL_RENDERMETHOD);
+}
+
+void opendisplay(const std::string& title)
+{
+    set_window_title(title.c_str());
+    if(!screenwin)
+    {
+        if(set_gfx_mode(GFX_OPENGL_FULLSCREEN, screenx, screeny, 0, 0) == 0) return;
+        std::fprintf(stderr, "%s: full screen not available (%s); opening a %d x %d window instead\n",
+                     programname.c_str(), allegro_error, screenx, screeny);
+        screenwin = true;
+    }
+    if(set_gfx_mode(GFX_OPENGL_WINDOWED, screenx, screeny, 0, 0) != 0)
+    {
+        std::fprintf(stderr, "%s: cannot open an OpenGL display of %d x %d: %s\n", programname.c_str(), screenx,
+                     screeny, allegro_error);
+        std::exit(1);
+    }
+    set_window_title(title.c_str());
+}
+
+FONT* loadglfont(const std::string& datafile, const std::string& object, float scale)
+{
+    DATAFILE* obj = load_datafile_object(host_path(datafile).c_str(), object.c_str());
+    if(!obj) return nullptr;
+    FONT* converted = allegro_gl_convert_allegro_font(static_cast<FONT*>(obj->dat), AGL_FONT_TYPE_TEXTURED, scale);
+    unload_datafile_object(obj);
+    return converted;
+}
+
+void allegroGLinit()
+{
+    if(!file_exists("font.dat")) startupfailure("font.dat not found");
+    comicfont = loadglfont("font.dat", "font_comicfont", 320.0f);
+    if(!comicfont) startupfailure("font.dat holds no usable font object \"font_comicfont\"");
+
+    glEnable(GL_DEPTH_TEST);
+    glCullFace(GL_BACK);
+    glEnable(GL_CULL_FACE);
+    glMatrixMode(GL_PROJECTION);
+    glFrustum(-1, 1, -1, 1, 1, 1000);
+    glMatrixMode(GL_MODELVIEW);
+
+    allegro_gl_set_texture_format(GL_RGBA8);
+    allegro_gl_use_mipmapping(TRUE);
+    std::string error;
+    if(!load_texture_objects("maintext.dat", texturesetsize, &error))
+        startupfailure("maintext.dat cannot be used: " + error);
+
+    glEnable(GL_TEXTURE_2D);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    glClearColor(0, 0, 0, 0);
+}
+
+void make_allegro_fnt(float scale)
+{
+    allegro_fnt = allegro_gl_convert_allegro_font(font, AGL_FONT_TYPE_TEXTURED, scale);
+}
+
+void hudtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text)
+{
+    if(!f) return;
+    allegro_gl_printf(f, x, y, z, makecol(r, g, b), "%s", text.c_str());
+}
+
+void hudprintf(const FONT* f, float x, float y, float z, int r, int g, int b, const char* format, ...)
+{
+    char buf[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    hudtext(f, x, y, z, r, g, b, buf);
+}

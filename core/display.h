@@ -1,0 +1,49 @@
+// display.h: library start-up, the OpenGL display and shared state, the two heads-up fonts and
+// heads-up text drawing.
+#pragma once
+
+#include <string>
+
+struct FONT;
+
+extern int screenx;        // display width in pixels
+extern int screeny;        // display height in pixels
+extern bool screenwin;     // open a window (true) or take the full screen (false)
+extern FONT* allegro_fnt;  // Allegro's built-in 8 x 8 font as a textured OpenGL font
+extern FONT* comicfont;    // "font_comicfont" of "font.dat" as a textured OpenGL font
+
+// The name used in messages on stderr ("kvl3lev_v2: ...").
+extern std::string programname;
+
+// Steps shared by both programs before the display: Allegro, AllegroGL, keyboard, the random seed,
+// mouse, timer and sound (a sound failure is ignored). Without an X display it prints one line and
+// ends the program with status 1.
+void startlibraries(const std::string& name);
+// The OpenGL context request: double buffering, a 16-bit depth buffer and hardware rendering are
+// suggested; the colour depth of 16 is asked for but not insisted on.
+void requestglcontext();
+// Opens the display: the full screen when screenwin is false, falling back to a window of
+// screenx x screeny when the full screen cannot be had (said on stderr); the window title is
+// `title`. Ends the program with status 1 when no display can be opened.
+void opendisplay(const std::string& title);
+// The level editor's OpenGL set-up: comicfont from "font.dat" at scale 320, depth test, back-face
+// culling, the frustum, RGBA8 mipmapped textures, the main texture set "maintext.dat", 2D texturing,
+// the alpha test function and the clear colour. A missing font or texture file ends the program
+// with status 1 and a message that names the file and the working folder.
+void allegroGLinit();
+// Converts Allegro's built-in font into allegro_fnt at `scale`.
+void make_allegro_fnt(float scale);
+
+// Prints "<program>: <message>" with the working folder and ends the program with status 1.
+[[noreturn]] void startupfailure(const std::string& message);
+
+// Draws one line of heads-up text with allegro_gl_printf at eye position (x, y, z); the text is
+// printed as it stands (never used as a format).
+void hudtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text);
+
+// Loads the named font object of a datafile and converts it at `scale`; nullptr when it fails.
+FONT* loadglfont(const std::string& datafile, const std::string& object, float scale);
+
+// The same with a printf format made in the program (never one typed by the user).
+void hudprintf(const FONT* f, float x, float y, float z, int r, int g, int b, const char* format, ...)
+    __attribute__((format(printf, 8, 9)));

@@ -1,0 +1,23 @@
+// status.cpp: the status line.
+#include "core/status.h"
+
+#include "core/display.h"
+
+#include <cstdio>
+
+void statusline::show(const std::string& message, double seconds)
+{
+    text = message;
+    remaining = seconds;
+    std::fprintf(stderr, "%s: %s\n", programname.c_str(), message.c_str());
+}
+
+void statusline::advance(double dt)
+{
+    if(remaining > 0) remaining -= dt;
+}
+
+void draw_statusline(const statusline& s, const FONT* f, float x, float y)
+{
+    if(s.visible()) hudtext(f, x, y, -1.0f, 255, 255, 255, s.text);
+}

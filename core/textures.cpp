@@ -1,0 +1,70 @@
+// textures.cpp: AllTex, mmaskedtext and the texture-set loader.
+#include "core/textures.h"
+
+#include "core/files.h"
+
+#include <allegro.h>
+#include <alleggl.h>
+#include <cstdio>
+
+unsigned int AllTex[numoftextures];
+
+const int mmaskedtext[numofmaskflags] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // 0..19
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, // 20..39: 36
+    0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, // 40..59: 42, 46..50, 53, 54
+    0, 0, 1, 1, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, // 60..79: 62, 63, 65, 67, 70, 76, 77
+    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, // 80..99: 80, 81, 93
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, // 100..119: 112
+    0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // 120..139: 126, 128, 129
+};
+
+bool texture_masked(int i)
+{
+    return i >= 0 && i < numofmaskflags && mmaskedtext[i] != 0;
+}
+
+bool texture_set_masked(int i)
+{
+    return texture_masked(i) || (i >= 143 && i <= 157) || i == 170 || i == 172;
+}
+
+bool load_texture_objects(const std::string& file, int count, std::string* error)
+{
+    auto fail = [&](const std::string& reason) {
+        if(error) *error = reason;
+        return false;
+    };
+    if(count < 0 || count > plaintexture) return fail("bad texture count");
+    std::string host = host_path(file);
+    if(!file_exists(file)) return fail("file not found");
+    // Keep the datafile's truecolour bitmaps as they are whatever the screen's depth.
+    int conversion = get_color_conversion();
+    set_color_conversion(COLORCONV_NONE);
+    DATAFILE* data = load_datafile(host.c_str());
+    set_color_conversion(conversion);
+    if(!data) return fail("not an Allegro datafile");
+    int bitmaps = 0;
+    while(data[bitmaps].type == DAT_BITMAP) ++bitmaps;
+    if(bitmaps < count)
+    {
+        unload_datafile(data);
+        return fail("holds " + std::to_string(bitmaps) + " bitmaps, needs " + std::to_string(count));
+    }
+    for(int i = 0; i < count; ++i)
+    {
+        BITMAP* bmp = static_cast<BITMAP*>(data[i].dat);
+        GLuint made = texture_set_masked(i) ? allegro_gl_make_masked_texture(bmp) : allegro_gl_make_texture(bmp);
+        if(AllTex[i]) glDeleteTextures(1, &AllTex[i]);
+        AllTex[i] = made;
+    }
+    unload_datafile(data);
+    return true;
+}
+
+void load_alternate_texture_set(const std::string& file)
+{
+    std::string error;
+    if(!load_texture_objects(file, texturesetsize, &error))
+        std::fprintf(stderr, "kvl3: texture set %s not loaded: %s\n", file.c_str(), error.c_str());
+}

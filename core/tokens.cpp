@@ -1,0 +1,225 @@
+// tokens.cpp: the token readers, the number parsers, the number writer and small helpers.
+#include "core/tokens.h"
+
+#include <cfloat>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const int intlimit = 10;
+const int floatlimit = 30;
+const int strlimit = 100;
+
+// Reads one token of at most `limit` characters, separator included.
+std::string readtoken(std::istream& in, int limit)
+{
+    std::string token;
+    std::streambuf* sb = in.rdbuf();
+    if(!sb) return token;
+    for(int count = 0; count < limit; ++count)
+    {
+        int c = sb->sbumpc();
+        if(c == std::char_traits<char>::eof())
+        {
+            in.setstate(std::ios::eofbit);
+            break;
+        }
+        if(c == '\n')
+        {
+            if(!token.empty() && token.back() == '\r') token.pop_back();
+            break;
+        }
+        if(c == ',') break;
+        token += char(c);
+    }
+    return token;
+}
+
+bool hasexponent(const std::string& s)
+{
+    return s.find_first_of("eE") != std::string::npos;
+}
+
+float clamptofloat(double v)
+{
+    if(v > FLT_MAX) return FLT_MAX;
+    if(v < -FLT_MAX) return -FLT_MAX;
+    return float(v);
+}
+
+} // namespace
+
+int f_int_get(std::istream& in) { return str_to_int(readtoken(in, intlimit)); }
+float f_float_get(std::istream& in) { return str_to_float(readtoken(in, floatlimit)); }
+std::string f_str_get(std::istream& in) { return readtoken(in, strlimit); }
+
+bool f_at_end(std::istream& in)
+{
+    std::streambuf* sb = in.rdbuf();
+    return !sb || sb->sgetc() == std::char_traits<char>::eof();
+}
+
+int str_to_int(const std::string& s)
+{
+    // Gathered in double and saturated, so an oversized field gives a large number, never overflow.
+    double result = 0;
+    int p = 0;
+    for(auto it = s.rbegin(); it != s.rend(); ++it, ++p)
+    {
+        if(*it == '-') result = -result;
+        else result += double((unsigned char)*it - 48) * std::trunc(std::pow(10.0, p));
+    }
+    if(result >= double(INT_MAX)) return INT_MAX;
+    if(result <= double(INT_MIN)) return INT_MIN;
+    return int(result);
+}
+
+float str_to_float(const std::string& s)
+{
+    if(hasexponent(s))
+    {
+        double v = 0;
+        const char* first = s.data();
+        const char* last = first + s.size();
+        if(first != last && *first == '+') ++first;
+        auto [ptr, ec] = std::from_chars(first, last, v);
+        if(ec == std::errc() && ptr == last && std::isfinite(v)) return clamptofloat(v);
+        if(ec == std::errc::result_out_of_range && ptr == last) return 0.0f;
+    }
+    int n = int(s.size());
+    std::string::size_type point = s.rfind('.');
+    int d = point == std::string::npos ? n - 1 : int(point);
+    float result = 0.0f;
+    int e = d - n + 1;
+    for(int i = n - 1; i >= 0; --i)
+    {
+        char c = s[i];
+        if(c == '.') continue;
+        if(c == '-') result = -result;
+        else result += float((unsigned char)c - 48) * float(std::pow(10.0, e));
+        ++e;
+    }
+    return result;
+}
+
+std::string float_text(double v)
+{
+    if(!std::isfinite(v)) return "0";
+    char buf[64];
+    auto general = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+    std::string text(buf, general.ptr);
+    if(text.find('e') == std::string::npos) return text;
+
+    // Rewrite d.ddddde±x in plain decimal with the same six significant digits.
+    auto sci = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 5);
+    std::string s(buf, sci.ptr);
+    bool negative = s[0] == '-';
+    if(negative) s.erase(0, 1);
+    std::string::size_type epos = s.find('e');
+    int exponent = std::atoi(s.c_str() + epos + 1);
+    std::string digits = s.substr(0, 1) + s.substr(2, epos - 2);
+    while(digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string plain;
+    if(exponent < 0) plain = "0." + std::string(-exponent - 1, '0') + digits;
+    else if(int(digits.size()) <= exponent + 1) plain = digits + std::string(exponent + 1 - digits.size(), '0');
+    else plain = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+    if(negative) plain = "-" + plain;
+    // A float token holds 29 characters; beyond that the exponent form is the readable one.
+    return plain.size() < std::string::size_type(floatlimit) ? plain : text;
+}
+
+void f_int_put(std::ostream& out, int v, char sep)
+{
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    *r.ptr++ = sep;
+    out.write(buf, r.ptr - buf);
+}
+
+void f_flag_put(std::ostream& out, bool v, char sep)
+{
+    char buf[2] = {v ? '1' : '0', sep};
+    out.write(buf, 2);
+}
+
+void f_float_put(std::ostream& out, double v, char sep)
+{
+    std::string text = float_text(v);
+    text += sep;
+    out.write(text.data(), std::streamsize(text.size()));
+}
+
+void f_str_put(std::ostream& out, const std::string& s, char sep)
+{
+    out.write(s.data(), std::streamsize(s.size()));
+    out.put(sep);
+}
+
+bool compare_str(const std::string& a, const std::string& b) { return a == b; }
+
+bool within_box(int x, int y, int bx, int by, int w, int h)
+{
+    return bx < x && x < bx + w && by < y && y < by + h;
+}
+
+int fix(float f)
+{
+    double whole = std::trunc(double(f));
+    int result = int(whole);
+    if(double(f) - whole >= 0.5) ++result;
+    return result;
+}
+
+float fdist(float x1, float y1, float x2, float y2)
+{
+    return float(std::sqrt(double(x1 - x2) * (x1 - x2) + double(y1 - y2) * (y1 - y2)));
+}
+
+float floatmod(float a, float m)
+{
+    if(m <= 0.0f) return 0.0f;
+    // Same result as stepping by m until a lies in 0 .. m, where a value equal to m stays m.
+    if(a > m)
+    {
+        float r = std::fmod(a, m);
+        return r == 0.0f ? m : r;
+    }
+    if(a < 0.0f)
+    {
+        float r = std::fmod(a, m);
+        return r < 0.0f ? r + m : r;
+    }
+    return a;
+}
+
+std::string left(const std::string& s, int n)
+{
+    if(n < 0 || std::string::size_type(n) > s.size()) return std::string();
+    return s.substr(s.size() - n);
+}
+
+std::string right(const std::string& s, int n)
+{
+    if(n < 0 || std::string::size_type(n) > s.size()) return std::string();
+    return s.substr(0, n);
+}
+
+std::string torightof(const std::string& s, int n)
+{
+    if(n < 0 || std::string::size_type(n) > s.size()) return std::string();
+    return s.substr(n);
+}
+
+std::string del_one(const std::string& s)
+{
+    return s.empty() ? s : s.substr(0, s.size() - 1);
+}
+
+std::string& del_one2(std::string& s)
+{
+    if(!s.empty()) s.pop_back();
+    return s;
+}

@@ -1,0 +1,45 @@
+// tokens.h: the token readers and the number writer shared by every text file format, and small
+// string and number helpers.
+//
+// A file is a run of values, each followed by "," or "\n". Writers put one value and its separator;
+// readers take one value up to its separator. Both are independent of the process locale.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+// Token readers. Each reads at most its limit of characters (10, 30, 100), separator included, and
+// stops after a "," or "\n"; a "\r" right before a "\n" is dropped. At the end of the stream they
+// give 0 or an empty string; a token cut by the limit is just the characters read.
+int f_int_get(std::istream& in);
+float f_float_get(std::istream& in);
+std::string f_str_get(std::istream& in);
+// True when no character is left to read.
+bool f_at_end(std::istream& in);
+
+// Number parsers of the formats: right to left, a '-' negates what is gathered so far.
+int str_to_int(const std::string& s);
+// Plain decimal as the formats write it; a token with an exponent ("1e-05") is read as such too.
+float str_to_float(const std::string& s);
+
+// Number writer. Floats are written with 6 significant digits: exactly as "%g" where "%g" uses no
+// exponent, otherwise in plain decimal ("0.00001", "1250000") while that fits a float token, so
+// small and large values survive a save and load. Non-finite values are written as 0.
+std::string float_text(double v);
+void f_int_put(std::ostream& out, int v, char sep);
+void f_flag_put(std::ostream& out, bool v, char sep);
+void f_float_put(std::ostream& out, double v, char sep);
+void f_str_put(std::ostream& out, const std::string& s, char sep);
+
+// Small helpers of the shared library.
+bool compare_str(const std::string& a, const std::string& b);
+bool within_box(int x, int y, int bx, int by, int w, int h);
+int fix(float f);
+float fdist(float x1, float y1, float x2, float y2);
+float floatmod(float a, float m);
+std::string left(const std::string& s, int n);     // the last n characters
+std::string right(const std::string& s, int n);    // the first n characters
+std::string torightof(const std::string& s, int n); // without the first n characters
+std::string del_one(const std::string& s);
+std::string& del_one2(std::string& s);

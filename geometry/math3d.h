@@ -1,0 +1,65 @@
+// math3d.h: points, the camera and its viewing convention, and the vector and angle math.
+#pragma once
+
+struct v3dpoint
+{
+    float x = 0, y = 0, z = 0;
+};
+
+inline v3dpoint v3d(double x, double y, double z) { return v3dpoint{float(x), float(y), float(z)}; }
+
+// The eye: position, turn about the vertical axis (angy) and tilt about X (angx), in degrees.
+struct v3dcamera
+{
+    float x = 0, y = 0, z = 0;
+    float angy = 0, angx = 0;
+};
+
+const double pi = 3.14159265358979323846;
+
+// Loads the identity model-view matrix and applies the camera: rotate angx about X, angy about Y,
+// translate by minus the position. Needs a GL context.
+void apply_camera(const v3dcamera& cam);
+
+float v2dmag(float a, float b);
+float vmag(float a, float b, float c);
+float vmag(v3dpoint p);
+float vdist(v3dpoint p, v3dpoint q);
+float v2ddist(v3dpoint p, v3dpoint q);
+float vdist(v3dpoint p, const v3dcamera& c);
+float vdistw(v3dpoint p, const v3dcamera& c, double w);
+v3dpoint avgpoint(const v3dpoint* p);
+float max4(float a, float b, float c, float d);
+float minx(const v3dpoint* p);
+float miny(const v3dpoint* p);
+float minz(const v3dpoint* p);
+float maxx(const v3dpoint* p);
+float maxy(const v3dpoint* p);
+float maxz(const v3dpoint* p);
+float slopex3pt(const v3dpoint* p);
+float slopez3pt(const v3dpoint* p);
+float intercepty3pt(const v3dpoint* p);
+float adjustangle(float a);
+float adjustangleDEG(float a);
+// The library's own float fabs: a if a > 0, else -a. It lives in namespace kvl because the C++
+// library already declares ::fabs(float).
+namespace kvl {
+float fabs(float a);
+}
+int iabs(int a);
+float angledifference(float a, float b);
+float angledifferenceDEG(float a, float b);
+float anglesign(float a, float b);
+float anglesignDEG(float a, float b);
+double booltodouble(bool v);
+double leading_direction(v3dpoint a, v3dpoint b, double w);
+v3dpoint pdifference(v3dpoint a, v3dpoint b);
+v3dpoint psum(v3dpoint a, v3dpoint b);
+v3dpoint crossproduct(v3dpoint a, v3dpoint b);
+v3dpoint punit(v3dpoint a);
+v3dpoint protate_x(v3dpoint p, double t);
+v3dpoint protate_y(v3dpoint p, double t);
+v3dpoint protate_z(v3dpoint p, double t);
+v3dpoint scalemult(v3dpoint p, double s);
+// The sliding vector down the quad p under a downward pull g, along one edge from its highest corner.
+v3dpoint descent(const v3dpoint* p, double g);

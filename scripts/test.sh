@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# test.sh: installs what is missing, builds, and runs every test: unit, GL and end-to-end tests,
+# then the unit and GL tests again in an AddressSanitizer + UndefinedBehaviorSanitizer build.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$root/build"
+"$root/scripts/build.sh" "$root/build-asan" -DKVL_SANITIZE=ON -DKVL_BENCH=OFF -DKVL_CONTENT=OFF
+export ASAN_OPTIONS=detect_leaks=0
+status=0
+"$root/scripts/with-display.sh" ctest --test-dir "$root/build" --output-on-failure -j 2 || status=1
+"$root/scripts/with-display.sh" ctest --test-dir "$root/build-asan" --output-on-failure -j 2 -L 'unit|gl' || status=1
+exit $status

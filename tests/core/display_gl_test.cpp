@@ -1,0 +1,135 @@
+// display_gl_test.cpp: the shared OpenGL state, heads-up text and the prompt, read back from a real window.
+#include "core/display.h"
+#include "core/input.h"
+#include "core/prompt.h"
+#include "core/textures.h"
+#include "tests/support/glcontext.h"
+#include "tests/support/inputstate.h"
+
+#include <allegro.h>
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A square at depth -5 covering the middle of the view, corners in the given order.
+void drawsquare(bool counterclockwise, float alpha = 1.0f)
+{
+    glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+    glColor4f(1, 1, 1, alpha);
+    glBegin(GL_QUADS);
+    if(counterclockwise)
+    {
+        glVertex3f(-1, -1, -5); glVertex3f(1, -1, -5); glVertex3f(1, 1, -5); glVertex3f(-1, 1, -5);
+    }
+    else
+    {
+        glVertex3f(-1, 1, -5); glVertex3f(1, 1, -5); glVertex3f(1, -1, -5); glVertex3f(-1, -1, -5);
+    }
+    glEnd();
+    glColor4f(1, 1, 1, 1);
+}
+
+// The leftmost and rightmost lit columns of a band of rows.
+std::pair<int, int> litcolumns(int top, int bottom)
+{
+    int first = -1, last = -1;
+    for(int x = 0; x < screenx; ++x)
+        for(int y = top; y <= bottom; ++y)
+        {
+            rgb p = pixel_at(x, y);
+            if(p.r + p.g + p.b > 200)
+            {
+                if(first < 0) first = x;
+                last = x;
+                break;
+            }
+        }
+    return {first, last};
+}
+
+class display_gl : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if(!open_test_window()) GTEST_SKIP() << "no display";
+        clear_frame();
+        reset_input();
+    }
+};
+
+} // namespace
+
+TEST_F(display_gl, back_faces_are_culled)
+{
+    drawsquare(false);
+    EXPECT_EQ(pixel_at(400, 300).r, 0);
+    drawsquare(true);
+    EXPECT_EQ(pixel_at(400, 300).r, 255);
+}
+
+TEST_F(display_gl, alpha_test_passes_only_above_one_half)
+{
+    glEnable(GL_ALPHA_TEST);
+    drawsquare(true, 0.5f);
+    EXPECT_EQ(pixel_at(400, 300).r, 0);
+    drawsquare(true, 0.52f);
+    EXPECT_EQ(pixel_at(400, 300).r, 255);
+    glDisable(GL_ALPHA_TEST);
+}
+
+TEST_F(display_gl, hud_text_starts_at_the_left_edge)
+{
+    if(!comicfont) GTEST_SKIP() << "no font.dat in the content folder";
+    hudtext(comicfont, -0.95f, 0.5f, -1.0f, 255, 255, 255, "Wall Floor");
+    // x -0.95 at depth -1 is 2.5% of the width from the left edge; y 0.5 is a quarter from the top.
+    auto [first, last] = litcolumns(140, 180);
+    EXPECT_GE(first, 15);
+    EXPECT_LE(first, 30);
+    EXPECT_GT(last, first + 40);
+    // Text is its colour, not a block: the line has dark gaps between the letters.
+    int dark = 0;
+    for(int x = first; x <= last; ++x) dark += pixel_at(x, 160).r < 50;
+    EXPECT_GT(dark, 5);
+}
+
+TEST_F(display_gl, prompt_shows_typed_text_and_returns_it_on_enter)
+{
+    textprompt p;
+    p.prompt = "Save As: ";
+    p.x = -9.0f;
+    p.scale = 1.0f;
+    hold(KEY_L);
+    hold(KEY_V);
+    p.type();
+    reset_input();
+    hold(KEY_STOP);
+    p.type();
+    EXPECT_EQ(p.text, "lv.");
+    p.draw();
+    auto [first, last] = litcolumns(285, 315);
+    EXPECT_GE(first, 30); // x -9 at depth -10: 5% from the left
+    EXPECT_LE(first, 50);
+    EXPECT_GT(last, first + 12 * 12); // "Save As: lv._" is 13 characters of about 15 pixels
+
+    // Backspace removes the last character; Enter held ends the prompt without drawing.
+    reset_input();
+    hold(KEY_BACKSPACE);
+    p.type();
+    EXPECT_EQ(p.text, "lv");
+    hold(KEY_ENTER);
+    EXPECT_TRUE(p.frame());
+    EXPECT_EQ(p.text, "lv");
+    reset_input();
+}
+
+TEST_F(display_gl, prompt_refuses_characters_past_29)
+{
+    textprompt p;
+    p.text = std::string(27, 'x');
+    for(int k : {KEY_A, KEY_B, KEY_C, KEY_D}) hold(k);
+    p.type();
+    EXPECT_EQ(p.text, std::string(27, 'x') + "ab");
+    reset_input();
+}

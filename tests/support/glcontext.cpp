@@ -1,0 +1,85 @@
+// glcontext.cpp: the GL test window.
+#include "tests/support/glcontext.h"
+
+#include "core/display.h"
+#include "core/textures.h"
+#include "core/timing.h"
+
+#include <allegro.h>
+#include <alleggl.h>
+#include <GL/gl.h>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <vector>
+
+#ifndef KVL_CONTENT_DIR
+#define KVL_CONTENT_DIR "."
+#endif
+
+bool open_test_window()
+{
+    static int state = 0; // 0 not tried, 1 open, -1 failed
+    if(state) return state > 0;
+    state = -1;
+    const char* display = std::getenv("DISPLAY");
+    if(!display || !*display) return false;
+    if(install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) return false;
+    install_allegro_gl();
+    install_timer();
+    requestglcontext();
+    screenwin = true;
+    if(set_gfx_mode(GFX_OPENGL_WINDOWED, screenx, screeny, 0, 0) != 0) return false;
+
+    glEnable(GL_DEPTH_TEST);
+    glCullFace(GL_BACK);
+    glEnable(GL_CULL_FACE);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-1, 1, -1, 1, 1, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    allegro_gl_set_texture_format(GL_RGBA8);
+    allegro_gl_use_mipmapping(TRUE);
+    std::string content = KVL_CONTENT_DIR;
+    if(access((content + "/maintext.dat").c_str(), R_OK) == 0)
+        load_texture_objects(content + "/maintext.dat", texturesetsize);
+    if(access((content + "/font.dat").c_str(), R_OK) == 0)
+        comicfont = loadglfont(content + "/font.dat", "font_comicfont", 320.0f);
+    make_allegro_fnt(16.0f);
+    glEnable(GL_TEXTURE_2D);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    glClearColor(0, 0, 0, 0);
+    state = 1;
+    return true;
+}
+
+void clear_frame()
+{
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+}
+
+rgb pixel_at(int x, int y)
+{
+    glFinish();
+    unsigned char p[4] = {0, 0, 0, 0};
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, screeny - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    return rgb{p[0], p[1], p[2]};
+}
+
+void save_frame(const std::string& path)
+{
+    glFinish();
+    std::vector<unsigned char> data(size_t(screenx) * screeny * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, screenx, screeny, GL_RGB, GL_UNSIGNED_BYTE, data.data());
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if(!f) return;
+    std::fprintf(f, "P6\n%d %d\n255\n", screenx, screeny);
+    for(int y = screeny - 1; y >= 0; --y) std::fwrite(&data[size_t(y) * screenx * 3], 1, size_t(screenx) * 3, f);
+    std::fclose(f);
+}
