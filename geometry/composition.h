@@ -1,0 +1,30 @@
+// composition.h: the character model's body parts by quad index, and cutting and overlaying models.
+#pragma once
+
+#include "geometry/model.h"
+
+struct bodypart
+{
+    const char* name;
+    int first, last; // quad indices, inclusive
+};
+
+const int numofbodyparts = 12;
+// Head, Right Foot, Left Foot, Legs, Midsection, Chest, Neck, Arms, Right Hand, Left Hand, Decals,
+// Weapon, in index order.
+extern const bodypart bodyparts[numofbodyparts];
+
+const int firstweaponquad = 121;
+const int lastweaponquad = 160;
+const int firstsecondweaponquad = 161;
+const double secondweaponshift = 1.6; // added to x of a weapon quad moved to the second-weapon range
+
+// dst becomes a model holding only quads first..last of src, at the same indices, with a zero
+// placement. The range is clipped to the model; dst may be src.
+void set_model_as_part(v3dmodel& dst, const v3dmodel& src, int first, int last);
+
+// Copies every used quad of src over the quad of dst at the same index; dst's placement stays.
+void splice_models(v3dmodel& dst, const v3dmodel& src);
+
+// Copies the used quads 121..159 of src over quads 161..199 of dst, moved 1.6 along x.
+void splice_models_special(v3dmodel& dst, const v3dmodel& src);

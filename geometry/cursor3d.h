@@ -1,0 +1,23 @@
+// cursor3d.h: the 3D cursor: the mouse position as cursor x and y, and the cursor cross and marks.
+#pragma once
+
+#include "geometry/math3d.h"
+#include "geometry/model.h"
+
+// The mouse's offset from the screen centre, so that the screen width (height) spans 10 units;
+// y grows upward. Read Allegro's mouse_x, mouse_y and screenx, screeny.
+float mouse3dx();
+float mouse3dy();
+// The same for a given position and screen size.
+float mouse3dx_at(int mousex, int width);
+float mouse3dy_at(int mousey, int height);
+
+// Sets p.x and p.y from the mouse; p.z stays.
+void make_3dcursor(v3dpoint& p);
+
+// Draws the red cursor cross at world position c, untextured.
+void draw_3dmouse2(v3dpoint c, const v3dcamera& cam);
+
+// Draws the red cursor cross at c in the coordinates of model m, and the n green marks: one mark
+// as a cross, more as an open polyline through them in order.
+void draw_3dmouse(v3dpoint c, const v3dmodel& m, const v3dcamera& cam, int n, const v3dpoint* marks);

@@ -1,0 +1,43 @@
+// modeldraw.cpp: drawing a whole model near or far, and drawing it selected.
+#include "geometry/modeldraw.h"
+
+#include "geometry/quaddraw.h"
+
+#include <GL/gl.h>
+
+double disttousefarcolor = 500.0;
+
+bool model_is_far(const v3dmodel& m, const v3dcamera& cam)
+{
+    return vmag(m.x - cam.x, m.y - cam.y, m.z - cam.z) > disttousefarcolor;
+}
+
+void apply_model_transform(const v3dmodel& m, const v3dcamera& cam, double scale)
+{
+    apply_camera(cam);
+    glTranslatef(m.x, m.y, m.z);
+    glRotatef(m.angy, 0, 1, 0);
+    glRotatef(m.angx, 1, 0, 0);
+    if(scale > 1.0) glScalef(float(scale), float(scale), float(scale));
+}
+
+void draw_model(const v3dmodel& m, const v3dcamera& cam, int selquad, double scale, fardrawing far)
+{
+    // The whole model switches at once, by the distance of its origin.
+    bool drawfar = far == fardrawing::allowed && model_is_far(m, cam);
+    apply_model_transform(m, cam, scale);
+    for(int i = 0; i < numofmodelquads; ++i)
+    {
+        const v3dquad& q = m.quads[i];
+        if(!q.used) continue;
+        if(drawfar) draw_v3dquad_far(q);
+        else draw_v3dquad(q, i == selquad, true);
+    }
+}
+
+void draw_model_selected(const v3dmodel& m, const v3dcamera& cam, double scale)
+{
+    apply_model_transform(m, cam, scale);
+    for(const v3dquad& q : m.quads)
+        if(q.used) draw_v3dquad(q, true, false);
+}

@@ -1,0 +1,25 @@
+// modelfile.h: the model file's text, on streams and on files.
+#pragma once
+
+#include "geometry/model.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+// Appends the model's 201 lines to `out`: one line of 27 values per quad, then the placement.
+// Writes nothing else, so the level file can embed a model among its own lines.
+void save_model(const v3dmodel& m, std::ostream& out);
+
+// Reads one model's 200 x 27 + 5 values from `in` into m. The model is cleared first; a stream
+// that ends early leaves the fields not reached cleared. Returns true when every value was there.
+bool load_model(v3dmodel& m, std::istream& in);
+
+// Writes a whole model file, replacing `path` atomically (a failed save keeps the old file).
+// `path` may use the stored backslash form ("models\\cgun.mdl"). Returns false with the reason
+// in `error` (when given) on failure.
+bool save_model_file(const std::string& path, const v3dmodel& m, std::string* error = nullptr);
+
+// Reads a whole model file. A file that cannot be opened leaves m cleared; a file that ends early
+// leaves the fields not reached cleared. Both return false with the reason in `error` (when given).
+bool load_model_file(const std::string& path, v3dmodel& m, std::string* error = nullptr);
