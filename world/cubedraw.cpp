@@ -1,0 +1,86 @@
+// cubedraw.cpp: drawing the edit cube with its face outlines and barrier marks.
+#include "world/cubedraw.h"
+
+#include "core/textures.h"
+#include "geometry/quaddraw.h"
+#include "world/cubes.h"
+
+#include <GL/gl.h>
+#include <utility>
+
+void cube_face_quads(v3dpoint pos, const v3dpoint* vertices, const int* texture, const int* flip,
+                     const int (*texcoords)[4][2], v3dquad quads[6])
+{
+    for(int f = 0; f < numofcubefaces; ++f)
+    {
+        v3dquad& q = quads[f];
+        q = v3dquad();
+        if(texture[f] >= 0)
+        {
+            q.used = true;
+            q.texture = texture[f];
+            for(int v = 0; v < 4; ++v)
+            {
+                q.texcoords[v][0] = texcoords[f][v][0];
+                q.texcoords[v][1] = texcoords[f][v][1];
+            }
+            q.r = q.g = q.b = 1;
+            q.masked = texture_masked(texture[f]);
+        }
+        for(int v = 0; v < 4; ++v) q.points[v] = get_cube_vertices(pos, vertices, f, v);
+        if(flip[f] > 0) std::swap(q.points[0], q.points[2]);
+    }
+}
+
+namespace {
+
+void line(const v3dpoint& a, const v3dpoint& b)
+{
+    glVertex3f(a.x, a.y, a.z);
+    glVertex3f(b.x, b.y, b.z);
+}
+
+void barriercolour(int type)
+{
+    switch(type)
+    {
+    case barrierwall: glColor3f(1, 1, 0); break;
+    case barrierfloor: glColor3f(1, 0, 1); break;
+    case barrierceiling: glColor3f(0, 1, 1); break;
+    default: glColor3f(1, 1, 1); break;
+    }
+}
+
+} // namespace
+
+void draw_cube(v3dpoint pos, const v3dpoint* vertices, const int* texture, const int* barrier, int selface,
+               const int* flip, const int (*texcoords)[4][2], v3dcamera cam)
+{
+    v3dquad quads[numofcubefaces];
+    cube_face_quads(pos, vertices, texture, flip, texcoords, quads);
+    apply_camera(cam);
+    for(int f = 0; f < numofcubefaces; ++f)
+    {
+        const v3dquad& q = quads[f];
+        if(q.used)
+        {
+            draw_v3dquad(q, selface == f, false);
+            glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+            if(barrier[f] >= 0)
+            {
+                barriercolour(barrier[f]);
+                glBegin(GL_LINES);
+                line(q.points[0], q.points[2]);
+                line(q.points[1], q.points[3]);
+                glEnd();
+            }
+        }
+        glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+        if(selface == f) glColor3f(1, 0, 0);
+        else glColor3f(0, 1, 0);
+        glBegin(GL_LINES);
+        for(int v = 0; v < 4; ++v) line(q.points[v], q.points[(v + 1) % 4]);
+        glEnd();
+    }
+    glColor3f(1, 1, 1);
+}

@@ -1,0 +1,80 @@
+// cubefile.cpp: writing and reading the cube-set file, cube by cube.
+#include "world/cubefile.h"
+
+#include "core/files.h"
+#include "core/tokens.h"
+#include "geometry/fieldreader.h"
+#include "geometry/notice.h"
+
+#include <fstream>
+
+namespace {
+
+// 24 corner values on one line, then per face: texture, flip, barrier ending the line, and the
+// eight texture coordinates running on into the next face's line.
+void savecube(std::ostream& out, const v3dcube& c)
+{
+    for(const v3dpoint& p : c.vertices)
+    {
+        f_float_put(out, p.x, ',');
+        f_float_put(out, p.y, ',');
+        f_float_put(out, p.z, ',');
+    }
+    for(int f = 0; f < numofcubefaces; ++f)
+    {
+        f_int_put(out, c.texture[f], ',');
+        f_int_put(out, c.flip[f], ',');
+        f_int_put(out, c.barrier[f], '\n');
+        for(int v = 0; v < 4; ++v)
+        {
+            f_int_put(out, c.texcoords[f][v][0], ',');
+            f_int_put(out, c.texcoords[f][v][1], ',');
+        }
+    }
+}
+
+bool loadcube(std::istream& in, v3dcube& c)
+{
+    for(v3dpoint& p : c.vertices)
+        if(!read_point(in, p)) return false;
+    for(int f = 0; f < numofcubefaces; ++f)
+    {
+        if(!read_int(in, c.texture[f]) || !read_int(in, c.flip[f]) || !read_int(in, c.barrier[f])) return false;
+        for(int v = 0; v < 4; ++v)
+            if(!read_int(in, c.texcoords[f][v][0]) || !read_int(in, c.texcoords[f][v][1])) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void savecubes(std::ostream& out, const v3dcube* cubes)
+{
+    for(int c = 0; c < numofclipcubes; ++c) savecube(out, cubes[c]);
+    out << makernotice;
+}
+
+bool loadcubes(std::istream& in, v3dcube* cubes)
+{
+    for(int c = 0; c < numofclipcubes; ++c)
+        if(!loadcube(in, cubes[c])) return false;
+    return true;
+}
+
+bool savecubes(const std::string& file, const v3dcube* cubes, std::string* error)
+{
+    return write_file_atomically(file, [&](std::ostream& out) { savecubes(out, cubes); }, error);
+}
+
+bool loadcubes(const std::string& file, v3dcube* cubes, std::string* error)
+{
+    std::ifstream in(host_path(file), std::ios::in | std::ios::binary);
+    if(!in)
+    {
+        if(error) *error = "cannot open the file";
+        return false;
+    }
+    if(loadcubes(in, cubes)) return true;
+    if(error) *error = "the file ends early";
+    return false;
+}

@@ -1,0 +1,135 @@
+// level.h: the level record with its quads, barriers, objects and navigation points, and the
+// operations the level editor performs on it.
+#pragma once
+
+#include "geometry/model.h"
+#include "world/cubes.h"
+#include "world/figure.h"
+#include "world/objects.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+const int numofmapquads = 2000;
+const int numofbarriers = 500;
+const int numofobjects = 500;
+const int numofnavpts = 200;
+const int numofteskers = 20;
+const int numoflinks = 10;
+const int maxpathlength = 49; // stored paths (texture set, model files) are cut to this length
+
+// Barrier types beyond the cube face types of cubes.h.
+const int barrierspawn = 2;
+const int barrierred = 4;       // kept when loaded, drawn red
+const int barrierplain = 5;     // kept when loaded, drawn like walls
+const int barrierteamspawn = 6; // 6..11: spawn of team type - 6
+const int lastbarriertype = 11;
+
+// A barrier surface in the face-vertex order of the cube face it came from (never exchanged by
+// flip); a spawn holds its point in all four corners. A slot whose type is below 0 is free.
+struct mapbarrier
+{
+    v3dpoint corners[4];
+    int type = -1;
+};
+
+// A navigation point of the computer players' graph; in use while type is 0 or more. Links are
+// directed: stored at their start only, -1 for an empty link slot.
+struct navpt
+{
+    float x = 0, y = 0, z = 0;
+    int type = -1;
+    int links[numoflinks] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+};
+
+// What a placing operation did. When nothing was placed, `message` says why in a line the editor
+// shows as it stands; it starts with "Level full: " when a table has no room.
+struct placeresult
+{
+    bool placed = false;
+    int slot = -1; // the first slot used
+    std::string message;
+};
+
+// What a file operation did; `reason` says why it failed.
+struct fileresult
+{
+    bool ok = false;
+    std::string reason;
+};
+
+// The level held in memory. Large (2000 quads, a sky box, twenty figures): keep it on the heap.
+class gamemap
+{
+public:
+    v3dquad mapquads[numofmapquads];
+    mapbarrier barriers[numofbarriers];
+    gameobject objects[numofobjects];
+    navpt navpts[numofnavpts];
+    bool hasskybox = false;
+    v3dmodel skybox;
+    bool alttextures = false;
+    std::string alttexname;             // e.g. "textures\\set2.dat", at most 49 characters
+    bool custommodels[numofmodels] = {}; // roster slot i is filled from custommodelfiles[i]
+    std::string custommodelfiles[numofmodels];
+    tesker teskers[numofteskers];
+
+    gamemap() = default;
+
+    // Direct operations of the editor.
+    // Stamps a cube at pos: each face with a texture of 0 or more becomes a quad in the first free
+    // quad slot and, when its barrier type is 0 or more, a barrier in the first free barrier slot.
+    // When the quads or barriers do not all fit, nothing is stamped.
+    placeresult stamp_cube(v3dpoint pos, const v3dpoint* vertices, const int* texture,
+                           const int (*texcoords)[4][2], const int* flip, const int* barrier);
+    placeresult stamp_cube(v3dpoint pos, const v3dcube& cube);
+    // A spawn (barrier type 2) at p in the first free barrier slot.
+    placeresult place_spawn(v3dpoint p);
+    // Navigation point i at p with `type`, its links emptied. False for i outside 0..199.
+    bool place_navpt(int i, v3dpoint p, int type = 0);
+    // Stores b in the first empty link of a. Nothing is stored when all ten are in use or when a
+    // or b lie outside 0..199.
+    placeresult connect_navpts(int a, int b);
+    // makeobject(o) into the first free object slot.
+    placeresult place_object(const gameobject& o);
+
+    // Fills objects[slot]: an item's model comes from its subtype (item_model), other kinds take
+    // `model`; the clocks restart. extra, power and respawntimer keep their values. A slot outside
+    // the table is ignored.
+    void makeobject(int slot, int kind, int subtype, int amount, double x, double y, double z, double angy,
+                    int model, double angx);
+    // The same from a template; its amount is truncated to a whole number.
+    void makeobject(int slot, const gameobject& o);
+
+    // The level file. Saving replaces the file atomically. Loading reads the record, then the
+    // level's own texture set (when it has one) and the models of its model table; a file that ends
+    // early leaves the rest of the record as it was and is reported as a failure.
+    fileresult save_map(const std::string& file) const;
+    fileresult load_map(const std::string& file);
+    // The same on streams, without loading textures or models.
+    void save_map(std::ostream& out) const;
+    fileresult load_map(std::istream& in);
+
+    // Loads the level's texture set: false when it has none, or when its path leaves the working
+    // folder (said on stderr).
+    bool load_alternate_textures();
+    // Loads every model that the model table lists into the roster `models`. A slot whose file is
+    // missing, unreadable or outside the working folder is left cleared (said on stderr).
+    void load_custom_models();
+    // Lists the built-in roster in the model table and loads it.
+    void load_models();
+
+    // Drawing into the current OpenGL frame; drawing advances the animation clocks of what it draws.
+    // `who` is the figure through whose eyes the level is seen (-1 none), `sel` a quad, barrier or
+    // navigation point to highlight (-1 none). frametime has no effect.
+    void draw_me2(v3dcamera cam, double fofs, int who, int sel);
+    void draw_barriers(v3dcamera cam, double frametime, int sel);
+    void draw_navpts(v3dcamera cam, double frametime, int sel);
+};
+
+// Stored paths keep at most 49 characters.
+std::string cut_path(const std::string& path);
+// A path read from a level file is opened only when it is relative and stays inside the working
+// folder; otherwise this says so on stderr (naming it as `what`) and returns false.
+bool level_path_openable(const std::string& path, const char* what);
