@@ -1,0 +1,96 @@
+// drawing.cpp: what the model editor draws: the model, cursor and texture preview, the heads-up
+// text, the colour panel and the file name prompt.
+#include "modeleditor/modeleditor.h"
+
+#include "core/display.h"
+#include "core/prompt.h"
+#include "core/timing.h"
+#include "geometry/animdraw.h"
+#include "geometry/cursor3d.h"
+#include "geometry/quaddraw.h"
+
+#include <allegro.h>
+#include <alleggl.h>
+#include <GL/gl.h>
+
+namespace {
+
+const float hudz = -1.0f;
+
+struct helpline
+{
+    float x, y;
+    const char* text;
+};
+
+// The fixed help lines under the two numbered ones; drawn while Space is held.
+const helpline helplines[] = {
+    {-0.95f, 0.5f, "(Q) Apply texture, (W) Use Quad Text"},
+    {-0.95f, 0.4f, "(E + number) Move cursor to vertex"},
+    {-0.95f, 0.3f, "(T + number) Move vertex to cursor"},
+    {-0.95f, 0.2f, "(R) Remove quad, (H) Flip Text H"},
+    {-0.95f, 0.1f, "(V) Flip Text V, (Y) Rotate Texture"},
+    {-0.95f, 0.0f, "(M) Masked Toggle, (U) Color Quad"},
+    {-0.95f, -0.1f, "(A/Z/Shift + Arrows) Move Cursor"},
+    {-0.95f, -0.2f, "(C) Toggle mouse control, (I) Orgn"},
+    {-0.95f, -0.3f, "(B) Place node, (N) Remove node"},
+    {-0.95f, -0.4f, "(F2/F3) Save / Load Model"},
+};
+
+// A colour component 0..1 as the panel shows it: times 255, truncated.
+int shown(float c) { return int(c * 255); }
+
+} // namespace
+
+void drawscene(modeleditor& ed)
+{
+    glLoadIdentity();
+    draw_animated_model(ed.themodel, ed.camera, ed.anitimers, float(fofs), ed.selectedquad, 1.0, false, -1,
+                        posingstyle::modeleditor);
+    draw_3dmouse(ed.cursor, ed.themodel, ed.camera, ed.numofnodes, ed.nodes);
+    draw_texture(ed.selectedtexture);
+}
+
+void drawhud(const modeleditor& ed)
+{
+    glLoadIdentity();
+    hudtext(allegro_fnt, -0.9f, 0.9f, hudz, 255, 255, 0, "KVL 3");
+    hudtext(allegro_fnt, -0.9f, 0.8f, hudz, 255, 255, 255, "Model Editor");
+    hudprintf(allegro_fnt, 0.2f, -0.9f, hudz, 255, 255, 255, "(%d, %d, %d)", int(ed.cursor.x * 100),
+              int(ed.cursor.y * 100), int(ed.cursor.z * 100));
+    if(key[KEY_SPACE])
+    {
+        hudprintf(allegro_fnt, -0.9f, 0.7f, hudz, 0, 255, 255, "Selected Quad #: %d (Ins/Del)", ed.selectedquad);
+        hudprintf(allegro_fnt, -0.9f, 0.6f, hudz, 0, 255, 255, "Selected Text #: %d (O/P)", ed.selectedtexture);
+        for(const helpline& h : helplines) hudtext(allegro_fnt, h.x, h.y, hudz, 0, 255, 255, h.text);
+    }
+    // Below the cursor readout, so a long message never runs into it.
+    draw_statusline(ed.status, allegro_fnt, -0.95f, -0.95f);
+}
+
+void drawcolorpanel(const modeleditor& ed)
+{
+    const v3dquad& q = ed.themodel.quads[ed.selectedquad];
+    glLoadIdentity();
+    hudtext(allegro_fnt, -0.9f, 0.7f, hudz, shown(q.r), shown(q.g), shown(q.b), "Change Quad Color");
+    hudprintf(allegro_fnt, -0.9f, 0.6f, hudz, 0, 255, 255, "Red # (0 - 255): %d (1/2)", shown(q.r));
+    hudprintf(allegro_fnt, -0.9f, 0.5f, hudz, 0, 255, 255, "Green # (0 - 255): %d (3/4)", shown(q.g));
+    hudprintf(allegro_fnt, -0.9f, 0.4f, hudz, 0, 255, 255, "Blue # (0 - 255): %d (5/6)", shown(q.b));
+    hudtext(allegro_fnt, -0.9f, 0.3f, hudz, 0, 255, 255,
+            q.farcoloronly ? "Far Color Only: True   (7)" : "Far Color Only: False  (7)");
+    hudtext(allegro_fnt, -0.9f, 0.2f, hudz, 0, 255, 255, "Save Color to Clipboard (8)");
+    hudtext(allegro_fnt, -0.9f, 0.1f, hudz, 0, 255, 255, "Load Color from Clipboard (9)");
+}
+
+void presentframe()
+{
+    glFlush();
+    allegro_gl_flip();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+std::string promptname(const std::string& prompt)
+{
+    glLoadIdentity();
+    return GLtextin(prompt, "", -9.0f, 0.0f, 255, 255, 255, 0.1f);
+}

@@ -1,0 +1,58 @@
+// modeleditor.cpp: the model editor's record, its frame in order and the frame timing.
+#include "modeleditor/modeleditor.h"
+
+#include "core/input.h"
+#include "core/timing.h"
+
+#include <algorithm>
+
+std::unique_ptr<modeleditor> make_modeleditor()
+{
+    auto ed = std::make_unique<modeleditor>();
+    clear_model(ed->themodel);
+    clear_model(ed->partmodel);
+    ed->camera.z = 5;
+    ed->askname = promptname;
+    return ed;
+}
+
+void advancetiming()
+{
+    FPS_loop();
+    fofs = std::min(FPS_to_fofs(), maxfofs);
+    clear_vkeybuf();
+}
+
+void modelinput(modeleditor& ed)
+{
+    orbitcamera(ed);
+    cursorkeys(ed);
+    mousetoggle(ed);
+    cameradistance(ed);
+    cursordepth(ed);
+    mousecursor(ed);
+    quadselection(ed);
+    texturekeys(ed);
+    reversequad(ed);
+    applytexture(ed);
+    texcoordkeys(ed);
+    vertexkeys(ed);
+    maskedtoggle(ed);
+    nodekeys(ed);
+    removequad(ed);
+    colorpanel(ed);
+    raisemodel(ed);
+    filecommands(ed);
+    animationkeys(ed);
+}
+
+void modelframe(modeleditor& ed)
+{
+    drawscene(ed);
+    drawhud(ed);
+    presentframe();
+    advancetiming();
+    modelinput(ed);
+    run_globaltimer();
+    ed.status.advance(fofs);
+}

@@ -1,0 +1,94 @@
+// modeleditor.h: the model editor's state record and its frame steps, in frame order.
+#pragma once
+
+#include "core/status.h"
+#include "geometry/animation.h"
+#include "geometry/math3d.h"
+#include "geometry/model.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+const int lastquad = numofmodelquads - 1;
+const int lasttexture = 499;       // P stops here: numbers past the texture table are never used
+const float cursorstep = 0.25f;    // Shift + arrow, Shift + A / Z
+const float cursorfinestep = 0.05f; // the same with Ctrl
+const float colorstep = 0.05f;     // one press in the colour panel
+const float raisestep = 0.1f;      // J + 1
+const double maxfofs = 0.1;        // a frame never moves more than a tenth of a second's worth
+
+// Asks the user for a file name; the argument is the prompt text.
+using nameasker = std::function<std::string(const std::string& prompt)>;
+
+// Everything the model editor knows between frames. Large (two models): make it with
+// make_modeleditor().
+struct modeleditor
+{
+    v3dmodel themodel;        // the model under edit
+    v3dmodel partmodel;       // scratch for body-part saves and splices; never drawn
+    v3dcamera camera;         // orbit camera, always facing the origin
+    v3dpoint cursor;          // the 3D cursor in model coordinates
+    bool mousecontrol = true; // the cursor's x and y follow the mouse
+    int selectedquad = 0;     // 0..199: the quad that editing commands act on
+    int selectedtexture = 0;  // applied by Q, shown in the preview; W can make it -1
+    int numofnodes = 0;       // corners placed so far for the next quad (0..3 between frames)
+    v3dpoint nodes[4];
+    float colorclipboard[3] = {0, 0, 0};
+    bool colorkeylatch = false;   // a colour panel key acted and is not yet released
+    float anitimers[numofani] = {}; // running time per animation; 0: not playing
+    statusline status;        // what the last file command did
+    bool candraw = false;     // a GL context is current: steps may draw
+    nameasker askname;        // the file name prompt; the in-view text prompt by default
+};
+
+// A record at its start values: camera at (0, 0, 5), cleared model, mouse control on.
+std::unique_ptr<modeleditor> make_modeleditor();
+// The file name prompt of the view: white, at the left edge halfway up, empty to start with.
+std::string promptname(const std::string& prompt);
+
+// Start-up after the display is open: OpenGL state, the HUD font, textures 0..120 from
+// "maintext.dat" (a missing or short file ends the program with status 1) and the animation table
+// (a missing file leaves it cleared and says so on stderr).
+void startmodeleditor(modeleditor& ed);
+
+// One whole frame: drawing, presenting, timing, then every input step in order.
+void modelframe(modeleditor& ed);
+
+// Drawing steps (need a GL context).
+void drawscene(modeleditor& ed);   // the model posed by running animations, the cursor and nodes, the preview
+void drawhud(const modeleditor& ed); // heads-up text, help lines while Space is held, the status line
+void drawcolorpanel(const modeleditor& ed);
+void presentframe();
+
+// fofs from the frame counter, limited to maxfofs; releases latched keys.
+void advancetiming();
+
+// All input steps of a frame in their order, from the camera keys to the animation keys.
+void modelinput(modeleditor& ed);
+
+// Input steps, in frame order.
+void orbitcamera(modeleditor& ed);    // arrows without Shift: tilt and turn, then re-place the camera
+void cursorkeys(modeleditor& ed);     // Shift + arrows: cursor x and y by steps
+void mousetoggle(modeleditor& ed);    // C
+void cameradistance(modeleditor& ed); // comma / full stop
+void cursordepth(modeleditor& ed);    // A / Z
+void mousecursor(modeleditor& ed);    // the mouse to the cursor while mouse control is on
+void quadselection(modeleditor& ed);  // Insert / Delete
+void texturekeys(modeleditor& ed);    // O / P
+void reversequad(modeleditor& ed);    // S
+void applytexture(modeleditor& ed);   // Q, then W
+void texcoordkeys(modeleditor& ed);   // H, V, Y
+void vertexkeys(modeleditor& ed);     // E + number, T + number, I
+void maskedtoggle(modeleditor& ed);   // M
+void nodekeys(modeleditor& ed);       // B, N
+void removequad(modeleditor& ed);     // R
+void colorpanel(modeleditor& ed);     // U and its number keys
+void raisemodel(modeleditor& ed);     // J + 1
+void filecommands(modeleditor& ed);   // F2, F3, F6 + key, F7
+void animationkeys(modeleditor& ed);  // X + key
+
+// The new quad that four placed nodes build.
+v3dquad newquad(const v3dpoint* corners);
+// Places the camera on its orbit at distance d from the origin, from its angles.
+void placecamera(v3dcamera& cam, float d);

@@ -1,0 +1,57 @@
+// startup.cpp: the model editor's own OpenGL set-up, its textures and the animation table.
+#include "modeleditor/modeleditor.h"
+
+#include "core/display.h"
+#include "core/files.h"
+#include "core/textures.h"
+
+#include <allegro.h>
+#include <alleggl.h>
+#include <GL/gl.h>
+#include <cstdio>
+
+namespace {
+
+const int editortextures = 121; // "maintext.dat" objects 0..120
+const char animationsname[] = "animations.dat";
+
+void loadanimationtable()
+{
+    clear_all_animations();
+    if(!file_exists(animationsname))
+    {
+        std::fprintf(stderr, "%s: %s not found in %s; starting with no animations\n", programname.c_str(),
+                     animationsname, working_folder().c_str());
+        return;
+    }
+    std::string error;
+    if(!load_animations(&error))
+        std::fprintf(stderr, "%s: %s: %s; the animations not read are empty\n", programname.c_str(), animationsname,
+                     error.c_str());
+}
+
+} // namespace
+
+void startmodeleditor(modeleditor& ed)
+{
+    glEnable(GL_DEPTH_TEST);
+    make_allegro_fnt(160.0f);
+    glCullFace(GL_BACK);
+    glEnable(GL_CULL_FACE);
+    glMatrixMode(GL_PROJECTION);
+    glFrustum(-1, 1, -1, 1, 1, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    allegro_gl_set_texture_format(GL_RGBA8);
+    allegro_gl_use_mipmapping(TRUE);
+
+    std::string error;
+    if(!load_texture_objects("maintext.dat", editortextures, &error))
+        startupfailure("maintext.dat cannot be used: " + error);
+    loadanimationtable();
+
+    glEnable(GL_TEXTURE_2D);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    glClearColor(0, 0, 0, 0);
+    ed.candraw = true;
+    glClear(GL_COLOR_BUFFER_BIT);
+}

@@ -1,0 +1,91 @@
+// texturing.cpp: texture choice and orientation, the masked flag and the colour panel.
+#include "modeleditor/modeleditor.h"
+
+#include "core/input.h"
+
+#include <algorithm>
+#include <allegro.h>
+#include <utility>
+
+namespace {
+
+v3dquad& selected(modeleditor& ed) { return ed.themodel.quads[ed.selectedquad]; }
+
+// One colour panel key: what it does to the selected quad and the clipboard.
+void colorkey(modeleditor& ed, int n)
+{
+    v3dquad& q = selected(ed);
+    float* component[3] = {&q.r, &q.g, &q.b};
+    switch(n)
+    {
+    case 1: case 3: case 5: {
+        float& c = *component[(n - 1) / 2];
+        c = std::max(0.0f, c - colorstep);
+        break;
+    }
+    case 2: case 4: case 6: {
+        float& c = *component[(n - 2) / 2];
+        c = std::min(1.0f, c + colorstep);
+        break;
+    }
+    case 7: q.farcoloronly = !q.farcoloronly; break;
+    case 8:
+        for(int i = 0; i < 3; ++i) ed.colorclipboard[i] = *component[i];
+        break;
+    case 9:
+        for(int i = 0; i < 3; ++i) *component[i] = ed.colorclipboard[i];
+        break;
+    }
+}
+
+} // namespace
+
+void texturekeys(modeleditor& ed)
+{
+    if(vkey(KEY_O) && ed.selectedtexture > 0) --ed.selectedtexture;
+    if(vkey(KEY_P) && ed.selectedtexture < lasttexture) ++ed.selectedtexture;
+}
+
+void applytexture(modeleditor& ed)
+{
+    if(key[KEY_Q]) selected(ed).texture = ed.selectedtexture;
+    if(key[KEY_W]) ed.selectedtexture = selected(ed).texture;
+}
+
+void texcoordkeys(modeleditor& ed)
+{
+    int (*tc)[2] = selected(ed).texcoords;
+    if(vkey(KEY_H))
+        for(int c = 0; c < 4; ++c) tc[c][0] = 1 - tc[c][0];
+    if(vkey(KEY_V))
+        for(int c = 0; c < 4; ++c) tc[c][1] = 1 - tc[c][1];
+    if(vkey(KEY_Y))
+    {
+        // Each corner takes the pair of the corner before it; corner 1 that of corner 4.
+        std::swap(tc[0], tc[3]);
+        std::swap(tc[2], tc[3]);
+        std::swap(tc[1], tc[2]);
+    }
+}
+
+void maskedtoggle(modeleditor& ed)
+{
+    if(vkey(KEY_M)) selected(ed).masked = !selected(ed).masked;
+}
+
+void colorpanel(modeleditor& ed)
+{
+    if(!key[KEY_U]) return;
+    if(ed.candraw) drawcolorpanel(ed);
+    // Each press acts once however long it is held: the latch holds until every number key is up.
+    bool anyheld = false;
+    for(int n = 1; n <= 9; ++n)
+    {
+        if(!key[KEY_0 + n]) continue;
+        anyheld = true;
+        if(ed.colorkeylatch) continue;
+        colorkey(ed, n);
+        ed.colorkeylatch = true;
+    }
+    if(!anyheld) ed.colorkeylatch = false;
+}
