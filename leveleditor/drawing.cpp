@@ -1,0 +1,93 @@
+// drawing.cpp: what a frame shows: the level, the mode's own view, help, status, and presenting it.
+#include "leveleditor/leveleditor.h"
+
+#include "core/display.h"
+#include "core/timing.h"
+#include "geometry/animdraw.h"
+#include "geometry/cursor3d.h"
+#include "world/cubedraw.h"
+
+#include <allegro.h>
+#include <alleggl.h>
+#include <GL/gl.h>
+
+namespace {
+
+const float hudz = -1.0f;
+
+void drawcubeview(const leveleditor& ed)
+{
+    const v3dcube& c = ed.editcube;
+    draw_cube(ed.cursor, c.vertices, c.texture, c.barrier, ed.selectedface, c.flip, c.texcoords, ed.camera);
+}
+
+void drawobjectpreview(leveleditor& ed)
+{
+    gameobject& o = ed.objtemplate;
+    // A number key can leave the model at -1 for a frame: nothing to show then.
+    if(o.model < 0 || o.model >= numofmodels) return;
+    auto copy = std::make_unique<v3dmodel>(models[o.model]);
+    copy->x = o.pos.x;
+    copy->y = o.pos.y;
+    copy->z = o.pos.z;
+    copy->angy = float(o.angy);
+    copy->angx = float(o.angx);
+    draw_animated_model(*copy, ed.camera, o.anitime, float(fofs), -1, 1.0, false, object_team(o));
+}
+
+void drawnavview(leveleditor& ed)
+{
+    glLoadIdentity();
+    hudprintf(comicfont, -0.9f, -0.9f, hudz, 255, 255, 255, "Nav Selected: %d", ed.selectednavpt);
+    ed.themap->draw_navpts(ed.camera, fofs, ed.selectednavpt);
+    ed.themap->draw_barriers(ed.camera, fofs, -1);
+    draw_3dmouse2(navplacingpoint(ed), ed.camera);
+    if(ed.connectfrom >= 0)
+    {
+        glLoadIdentity();
+        hudprintf(comicfont, -0.5f, 0.0f, hudz, 255, 255, 255, "Connect %d to %d", ed.connectfrom, ed.selectednavpt);
+    }
+}
+
+} // namespace
+
+void drawlevel(leveleditor& ed)
+{
+    if(!ed.candraw) return;
+    glLoadIdentity();
+    ed.themap->draw_me2(ed.camera, fofs, -1, -1);
+}
+
+void drawmodeview(leveleditor& ed)
+{
+    if(ed.editmode == modeobjects) settemplatepos(ed);
+    if(!ed.candraw) return;
+    switch(ed.editmode)
+    {
+    case modecubes: drawcubeview(ed); break;
+    case modeobjects: drawobjectpreview(ed); break;
+    case modenavpts: drawnavview(ed); break;
+    }
+}
+
+void drawhelp(const leveleditor& ed)
+{
+    if(!ed.candraw || !ed.showhelp) return;
+    glLoadIdentity();
+    for(const hudline& l : helplines(ed)) hudtext(comicfont, l.x, l.y, hudz, l.r, l.g, l.b, l.text);
+}
+
+void drawstatus(const leveleditor& ed)
+{
+    if(!ed.candraw || !ed.status.visible()) return;
+    glLoadIdentity();
+    draw_statusline(ed.status, comicfont, -0.95f, -0.97f);
+}
+
+void presentframe(const leveleditor& ed)
+{
+    if(!ed.candraw) return;
+    glFlush();
+    allegro_gl_flip();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}

@@ -1,0 +1,153 @@
+// filecommands.cpp: the function keys that save and load levels and cube sets, the sky box and
+// the texture set.
+#include "leveleditor/leveleditor.h"
+
+#include "core/files.h"
+#include "core/input.h"
+#include "geometry/modelfile.h"
+#include "world/cubefile.h"
+
+#include <allegro.h>
+#include <GL/gl.h>
+#include <algorithm>
+#include <fstream>
+
+namespace {
+
+const char modelfolder[] = "models\\";
+const char texturefolder[] = "textures\\";
+
+std::string ask(leveleditor& ed, const std::string& prompt)
+{
+    // The function key and anything else still down count as pressed already, so the prompt does
+    // not take them for typed characters.
+    for(int code = 0; code < VKEY_MOUSE_LEFT; ++code)
+        if(key[code]) vkey(code);
+    return ed.askname ? ed.askname(prompt) : std::string();
+}
+
+// A name as the user sees it: the host's separator, and something visible for an empty one.
+std::string shown(const std::string& name) { return name.empty() ? "(no name)" : host_path(name); }
+
+void loadskybox(leveleditor& ed)
+{
+    std::string path = modelfolder + ask(ed, "Load Skybox: ");
+    if(!file_exists(path))
+    {
+        ed.status.show("Not found: " + shown(path));
+        return;
+    }
+    // Read into a scratch model so that a damaged file leaves the sky box as it was.
+    auto read = std::make_unique<v3dmodel>();
+    std::string error;
+    if(!load_model_file(path, *read, &error))
+    {
+        ed.status.show("Could not read " + shown(path) + ": " + error);
+        return;
+    }
+    ed.themap->skybox = *read;
+    ed.themap->hasskybox = true;
+    ed.status.show("Sky box loaded");
+}
+
+void unloadskybox(leveleditor& ed)
+{
+    bool had = ed.themap->hasskybox;
+    ed.themap->hasskybox = false;
+    if(had) ed.status.show("Sky box unloaded");
+}
+
+void loadtextureset(leveleditor& ed)
+{
+    gamemap& m = *ed.themap;
+    m.alttexname = cut_path(texturefolder + ask(ed, "Load Texture Set: "));
+    m.alttextures = file_exists(m.alttexname);
+    if(!m.alttextures)
+    {
+        // The textures shown stay those loaded last; the next save stores no set of its own.
+        ed.status.show("Texture set not found: " + shown(m.alttexname));
+        return;
+    }
+    if(ed.candraw) m.load_alternate_textures();
+    ed.status.show("Loaded " + shown(m.alttexname));
+}
+
+void savecubeset(leveleditor& ed)
+{
+    std::string name = ask(ed, "Save Cubes As: ");
+    std::string error;
+    if(savecubes(name, ed.cubeclipboard, &error)) ed.status.show("Saved " + shown(name));
+    else ed.status.show("Could not write " + shown(name) + ": " + error);
+}
+
+void loadcubeset(leveleditor& ed)
+{
+    std::string name = ask(ed, "Load Cubes: ");
+    if(!file_exists(name))
+    {
+        ed.status.show("Not found: " + shown(name));
+        return;
+    }
+    // A damaged file leaves the clipboard as it was.
+    v3dcube read[numofclipcubes];
+    std::copy(ed.cubeclipboard, ed.cubeclipboard + numofclipcubes, read);
+    std::string error;
+    if(!loadcubes(name, read, &error))
+    {
+        ed.status.show("Could not read " + shown(name) + ": " + error);
+        return;
+    }
+    std::copy(read, read + numofclipcubes, ed.cubeclipboard);
+    ed.status.show("Loaded " + shown(name));
+}
+
+void savelevel(leveleditor& ed)
+{
+    std::string name = ask(ed, "Save As: ");
+    fileresult r = ed.themap->save_map(name);
+    if(r.ok) ed.status.show("Saved " + shown(name));
+    else ed.status.show("Could not write " + shown(name) + ": " + r.reason);
+}
+
+void loadlevel(leveleditor& ed)
+{
+    std::string name = ask(ed, "Load Map: ");
+    if(!file_exists(name))
+    {
+        ed.status.show("Not found: " + shown(name));
+        return;
+    }
+    // Read over a copy, so that a damaged file leaves the level on screen as it was; a whole file
+    // replaces the level in place, as loading over the record would.
+    auto read = std::make_unique<gamemap>(*ed.themap);
+    fileresult r;
+    {
+        std::ifstream in(host_path(name), std::ios::in | std::ios::binary);
+        if(!in) r.reason = "cannot open the file";
+        else r = read->load_map(in);
+    }
+    if(!r.ok)
+    {
+        ed.status.show("Could not read " + shown(name) + ": " + r.reason + "; the level is unchanged");
+        return;
+    }
+    ed.themap = std::move(read);
+    if(ed.themap->alttextures && ed.candraw) ed.themap->load_alternate_textures();
+    ed.themap->load_custom_models();
+    ed.status.show("Loaded " + shown(name));
+}
+
+} // namespace
+
+void filecommands(leveleditor& ed)
+{
+    if(ed.candraw) glLoadIdentity();
+    // Held keys, not presses: a key still held after its command runs it again next frame.
+    if(key[KEY_F5]) loadskybox(ed);
+    if(key[KEY_F6]) unloadskybox(ed);
+    if(key[KEY_F7]) loadtextureset(ed);
+    if(key[KEY_F9]) savecubeset(ed);
+    if(key[KEY_F10]) loadcubeset(ed);
+    if(key[KEY_F2]) savelevel(ed);
+    if(key[KEY_F3]) loadlevel(ed);
+}

@@ -1,0 +1,88 @@
+// help.cpp: the help text of each mode: the title, the command lines and the barrier legend.
+#include "leveleditor/leveleditor.h"
+
+namespace {
+
+const float helpx = -0.95f;
+
+struct helpentry
+{
+    float y;
+    const char* text;
+};
+
+// The file commands close every mode's list, from the given height down.
+const char* const filelines[] = {"(F2/F3) Save / Load Level", "(F5/F6) Load / Unload Skybox", "(F7) Load Texture Set",
+                                 "(F9/F10) Save / Load Cubes"};
+
+void add(std::vector<hudline>& lines, float y, const std::string& text)
+{
+    lines.push_back(hudline{helpx, y, 0, 255, 255, text});
+}
+
+void addfilelines(std::vector<hudline>& lines, float top)
+{
+    float y = top;
+    for(const char* text : filelines)
+    {
+        add(lines, y, text);
+        y -= 0.1f;
+    }
+}
+
+void cubelines(const leveleditor& ed, std::vector<hudline>& lines)
+{
+    add(lines, 0.7f, "(End) Change Editing Mode (Cubes)");
+    add(lines, 0.6f, "(Right Click + Mouse) Move Cursor");
+    add(lines, 0.5f, "(Left Click) Place Cube");
+    add(lines, 0.4f, "(X + Mouse) Move selected face");
+    add(lines, 0.3f, "(Ins/Del) Change selected face (" + std::to_string(ed.selectedface) + ")");
+    add(lines, 0.2f, "(R) Rotate Text, (F) Flip Text");
+    add(lines, 0.1f, "(C) Change Face Barrier Type");
+    add(lines, 0.0f, "(V) Flip Quad, (L) Rotate Cube");
+    add(lines, -0.1f, "(Alt + Number) Recall Cube from Clipboard");
+    add(lines, -0.2f, "(Number) Save Cube to Clipboard");
+    addfilelines(lines, -0.3f);
+    // The legend of the barrier crosses drawn on the edit cube, in their colours.
+    lines.push_back(hudline{-0.95f, -0.8f, 255, 255, 0, "Wall"});
+    lines.push_back(hudline{-0.3f, -0.8f, 255, 0, 255, "Floor"});
+    lines.push_back(hudline{0.5f, -0.8f, 0, 255, 255, "Ceiling"});
+}
+
+void objectlines(std::vector<hudline>& lines)
+{
+    add(lines, 0.6f, "(End) Change Editing Mode (Objects)");
+    add(lines, 0.5f, "(Right Click + Mouse) Move Cursor");
+    add(lines, 0.4f, "(Left Click) Place Object");
+    add(lines, 0.3f, "(R) Rotate Object");
+    add(lines, 0.2f, "(F/V) Rotate Object y-dir");
+    add(lines, 0.1f, "(Number) Set as weapon");
+    add(lines, 0.0f, "(Shift + Number) Ammo");
+    add(lines, -0.1f, "(Alt + Number) Powerup");
+    addfilelines(lines, -0.2f);
+}
+
+void navlines(const leveleditor& ed, std::vector<hudline>& lines)
+{
+    add(lines, 0.6f, "(End) Change Editing Mode (Navpts)");
+    add(lines, 0.5f, "(Right Click + Mouse) Move Cursor");
+    add(lines, 0.3f, "(Ins/Del) Change selected navpt (" + std::to_string(ed.selectednavpt) + ")");
+    add(lines, 0.2f, "(R) Connect Nav Points");
+    add(lines, 0.1f, "(L) Place Spawn");
+    addfilelines(lines, 0.0f);
+}
+
+} // namespace
+
+std::vector<hudline> helplines(const leveleditor& ed)
+{
+    std::vector<hudline> lines;
+    lines.push_back(hudline{helpx, 0.95f, 255, 255, 0, leveleditortitle});
+    switch(ed.editmode)
+    {
+    case modecubes: cubelines(ed, lines); break;
+    case modeobjects: objectlines(lines); break;
+    case modenavpts: navlines(ed, lines); break;
+    }
+    return lines;
+}

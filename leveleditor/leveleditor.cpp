@@ -1,0 +1,118 @@
+// leveleditor.cpp: the record's start values, start-up after the display, the frame and its mode keys.
+#include "leveleditor/leveleditor.h"
+
+#include "core/input.h"
+#include "core/prompt.h"
+#include "core/timing.h"
+#include "geometry/animation.h"
+#include "geometry/model.h"
+
+#include <allegro.h>
+#include <GL/gl.h>
+#include <cstdio>
+
+std::unique_ptr<leveleditor> make_leveleditor()
+{
+    auto ed = std::make_unique<leveleditor>();
+    ed->themap = std::make_unique<gamemap>();
+    ed->camera = v3dcamera{0, 0, 5, 0, 0};
+    reseteditingstate(*ed);
+    ed->askname = promptname;
+    return ed;
+}
+
+void reseteditingstate(leveleditor& ed)
+{
+    ed.mousedx = ed.mousedy = 0;
+    ed.mousestep = defaultmousestep;
+    ed.editmode = modecubes;
+    ed.cursor = v3dpoint();
+    ed.editcube = default_cube();
+    ed.texclipboard = 0;
+    const int startcoords[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for(int v = 0; v < 4; ++v)
+        for(int k = 0; k < 2; ++k) ed.texclipcoords[v][k] = startcoords[v][k];
+    ed.selectednavpt = 0;
+    ed.navtype = 0;
+    ed.connectfrom = -1;
+    ed.showhelp = false;
+    set_as_default(ed.objtemplate);
+    ed.mouseaccx = ed.mouseaccy = 0;
+    ed.selectedface = 0;
+    for(int n = 0; n < numofclipcubes; ++n) storecube(ed, n);
+}
+
+std::string promptname(const std::string& prompt)
+{
+    return GLtextin(prompt, "", -9.0f, 0.0f, 255, 255, 255, 1.0f);
+}
+
+void startleveleditor(leveleditor& ed)
+{
+    ed.candraw = true;
+    ed.camera = v3dcamera{0, 0, 5, 0, 0};
+    for(v3dmodel& m : models) clear_model(m);
+    ed.themap->load_models();
+    std::string error;
+    if(!load_animations(&error))
+        std::fprintf(stderr, "kvl3lev_v2: animations.dat: %s; objects are shown without animation\n", error.c_str());
+    setweapons();
+    reseteditingstate(ed);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void levelframe(leveleditor& ed)
+{
+    drawlevel(ed);
+    drawmodeview(ed);
+    drawhelp(ed);
+    drawstatus(ed);
+    presentframe(ed);
+    advancetiming(ed);
+    readmouse(ed);
+    levelinput(ed);
+    run_globaltimer();
+}
+
+void levelinput(leveleditor& ed)
+{
+    setstepfactor(ed);
+    gathermouse(ed);
+    mouselook(ed);
+    movecamera(ed);
+    modekeys(ed);
+    modecommands(ed);
+    selectionkeys(ed);
+    filecommands(ed);
+}
+
+void modekeys(leveleditor& ed)
+{
+    if(vkey(KEY_SPACE)) ed.showhelp = !ed.showhelp;
+    if(vkey(KEY_END)) ed.editmode = (ed.editmode + 1) % numofeditmodes;
+}
+
+void modecommands(leveleditor& ed)
+{
+    switch(ed.editmode)
+    {
+    case modecubes: cubecommands(ed); break;
+    case modeobjects: objectcommands(ed); break;
+    case modenavpts: navcommands(ed); break;
+    }
+}
+
+void selectionkeys(leveleditor& ed)
+{
+    if(ed.editmode == modecubes) cubeselection(ed);
+    else if(ed.editmode == modenavpts) navselection(ed);
+}
+
+void advancetiming(leveleditor& ed)
+{
+    FPS_loop();
+    fofs = FPS_to_fofs();
+    clear_vkeybuf();
+    if(fofs > maxfofs) fofs = maxfofs;
+    ed.status.advance(fofs);
+}

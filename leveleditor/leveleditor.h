@@ -1,0 +1,139 @@
+// leveleditor.h: the level editor's state record and its frame steps, in frame order.
+#pragma once
+
+#include "core/status.h"
+#include "geometry/math3d.h"
+#include "world/cubes.h"
+#include "world/level.h"
+#include "world/objects.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+const char leveleditortitle[] = "KVL3 Level Editor (Ver 2.0)";
+
+const int defaultmousestep = 30;     // mickeys of gathered movement that make one cursor step
+const float gridstep = 10.0f;        // one cell; scaled by stepfactor
+const double flyspeed = 10.0;        // units per second, divided by stepfactor
+const double looksensitivity = 0.1;  // degrees per mickey
+const double maxfofs = 0.1;          // a frame never moves more than a tenth of a second's worth
+const float cubeexpandstep = 2.5f;   // E / K with the wheel, scaled by stepfactor
+const int lastfacetexture = 199;     // face textures stay within -1 .. 199 (the mask table's size)
+const int lastmodelindex = numofmodels - 1;
+const int lastnavpt = numofnavpts - 1;
+const float navpteyeheight = 6.3f;   // navigation points and spawns sit this high above the cell floor
+const double objectturnstep = 45.0;  // R, F, V in object mode
+
+enum editmodes { modecubes = 0, modeobjects = 1, modenavpts = 2, numofeditmodes = 3 };
+
+// Asks the user for a file name; the argument is the prompt text.
+using nameasker = std::function<std::string(const std::string& prompt)>;
+
+// The movement of one frame that the grid cursor did not take because the right button was up:
+// each mode may give it a meaning of its own. x: +1 a step right, -1 left; y: +1 a step towards
+// the user, -1 away; wheel: +1 up, -1 down.
+struct mousesteps
+{
+    int x = 0, y = 0, wheel = 0;
+};
+
+// Everything the level editor knows between frames. Large (the level): make it with
+// make_leveleditor().
+struct leveleditor
+{
+    std::unique_ptr<gamemap> themap; // the level under edit
+    v3dcamera camera;                // free-flying eye; angles in degrees
+    v3dpoint cursor;                 // low corner of the grid cell being edited
+    int editmode = modecubes;
+    bool showhelp = false;
+    int mousestep = defaultmousestep;
+    int mousedx = 0, mousedy = 0;     // mouse movement of this frame, in mickeys
+    int mouseaccx = 0, mouseaccy = 0; // movement gathered towards the next cursor step
+    double stepfactor = 1.0;         // 1, 0.5 with Shift, 0.1 with Alt
+
+    v3dcube editcube;                // the cube being shaped, at the cursor
+    int selectedface = 0;            // 0..5
+    v3dcube cubeclipboard[numofclipcubes];
+    int texclipboard = 0;            // face texture copied by Ctrl+C
+    int texclipcoords[4][2] = {};
+
+    gameobject objtemplate;          // what a click places in object mode
+    int selectednavpt = 0;           // 0..199
+    int navtype = 0;                 // type given to placed navigation points
+    int connectfrom = -1;            // start point of a pending link, -1 none
+
+    statusline status;               // what the last command did
+    bool candraw = false;            // a GL context is current: steps may draw and load textures
+    bool windowed = false;           // the display is a window: keep the pointer in it
+    nameasker askname;               // the file name prompt; the in-view text prompt by default
+};
+
+// A record at its start values: an empty level, camera at (0, 0, 5), the default edit cube and
+// clipboard, the default object template.
+std::unique_ptr<leveleditor> make_leveleditor();
+// Resets the editing state (mouse, mode, cursor, edit cube, clipboards, selections, template).
+void reseteditingstate(leveleditor& ed);
+// The file name prompt of the view: white, at the left edge halfway up, empty to start with.
+std::string promptname(const std::string& prompt);
+
+// Start-up after the display is open: camera, model roster, animations, weapon table, editing
+// state, a cleared first picture.
+void startleveleditor(leveleditor& ed);
+
+// One whole frame, in order.
+void levelframe(leveleditor& ed);
+
+// Drawing steps. Without a GL context (candraw false) they do only their bookkeeping.
+void drawlevel(leveleditor& ed);
+void drawmodeview(leveleditor& ed);
+void drawhelp(const leveleditor& ed);
+void drawstatus(const leveleditor& ed);
+void presentframe(const leveleditor& ed);
+
+// fofs from the frame counter, limited to maxfofs; releases latched keys; ages the status line.
+void advancetiming(leveleditor& ed);
+// The only step that reads the mouse: this frame's mickeys into mousedx, mousedy. In a window the
+// pointer is put back in the middle, so turning goes on past the window's edge.
+void readmouse(leveleditor& ed);
+
+// Every input step after readmouse, in frame order (tests run this with set keys and mickeys).
+void levelinput(leveleditor& ed);
+
+void setstepfactor(leveleditor& ed);
+void gathermouse(leveleditor& ed);   // adds this frame's movement to the gathered movement
+void mouselook(leveleditor& ed);
+void movecamera(leveleditor& ed);
+void modekeys(leveleditor& ed);      // Space: help; End: next mode
+void modecommands(leveleditor& ed);  // the current mode's commands, grid-cursor steps first
+void selectionkeys(leveleditor& ed); // Delete, then Insert
+void filecommands(leveleditor& ed);  // F5, F6, F7, F9, F10, F2, F3 as held keys
+
+// The grid-cursor steps shared by the modes; returns what they left to the mode.
+mousesteps gridcursorsteps(leveleditor& ed);
+
+// The modes' commands and selections.
+void cubecommands(leveleditor& ed);
+void cubeselection(leveleditor& ed);
+void objectcommands(leveleditor& ed);
+void navcommands(leveleditor& ed);
+void navselection(leveleditor& ed);
+
+// Puts the object template in the middle of the cursor's cell (weapons 1, 9 and 10 lifted).
+void settemplatepos(leveleditor& ed);
+// Where navigation mode places points and spawns: the cell's middle at eye height.
+v3dpoint navplacingpoint(const leveleditor& ed);
+// Stores the edit cube in clipboard slot n; recalls slot n into the edit cube.
+void storecube(leveleditor& ed, int n);
+void recallcube(leveleditor& ed, int n);
+
+// One line of heads-up text.
+struct hudline
+{
+    float x, y;
+    int r, g, b;
+    std::string text;
+};
+// The help text of the current mode, title first.
+std::vector<hudline> helplines(const leveleditor& ed);

@@ -1,0 +1,84 @@
+// objectmode.cpp: object mode: choosing, turning and placing the object template.
+#include "leveleditor/leveleditor.h"
+
+#include "core/input.h"
+#include "core/timing.h"
+
+#include <allegro.h>
+#include <algorithm>
+
+namespace {
+
+// Number n of the object keys: 0..9 on the main keys, 10 and 11 on keypad 0 and 1.
+const int objectkeys[] = {KEY_0, KEY_1, KEY_2, KEY_3, KEY_4, KEY_5,
+                          KEY_6, KEY_7, KEY_8, KEY_9, KEY_0_PAD, KEY_1_PAD};
+const int numofobjectkeys = sizeof objectkeys / sizeof objectkeys[0];
+const int healthamount = 25;
+const int powerupamount = 15;
+const int powerupmodelfirst = 79; // power-up n shows model n + 79
+
+// The preview starts the animation that a placed item of this kind plays.
+void startpreview(gameobject& o, int running, int stopped)
+{
+    o.anitime[stopped] = 0;
+    o.anitime[running] = float(fofs);
+}
+
+void choose(gameobject& o, int n)
+{
+    if(shiftheld())
+    {
+        startpreview(o, ANI_ROTATE, ANI_POWERUP);
+        o.model = theweapons[n].ammomodel;
+        o.kind = kinditem;
+        o.subtype = n + firstammoitem;
+        o.amount = theweapons[n].ammo / 2;
+    }
+    else if(altheld() && n <= 10)
+    {
+        startpreview(o, ANI_ROTATE, ANI_POWERUP);
+        o.model = n == 0 ? healthmodel : n + powerupmodelfirst;
+        o.amount = n == 0 ? healthamount : powerupamount;
+        o.kind = kinditem;
+        o.subtype = n + healthitem;
+    }
+    else if(altheld()) set_as_default(o);
+    else
+    {
+        startpreview(o, ANI_POWERUP, ANI_ROTATE);
+        o.model = theweapons[n].weaponmodel;
+        o.kind = kinditem;
+        o.subtype = n;
+        o.amount = theweapons[n].ammo / 2;
+    }
+}
+
+} // namespace
+
+void settemplatepos(leveleditor& ed)
+{
+    gameobject& o = ed.objtemplate;
+    o.pos = v3d(ed.cursor.x + 5, ed.cursor.y, ed.cursor.z + 5);
+    if(o.kind == kinditem && (o.subtype == 1 || o.subtype == 9)) o.pos.y += 1;
+    if(o.kind == kinditem && o.subtype == 10) o.pos.y += 3;
+}
+
+void objectcommands(leveleditor& ed)
+{
+    gameobject& o = ed.objtemplate;
+    mousesteps m = gridcursorsteps(ed);
+    o.model += m.wheel * int(gridstep * ed.stepfactor);
+    // The roster has 200 models; the preview reads models[model].
+    o.model = std::clamp(o.model, 0, lastmodelindex);
+
+    if(vkey(KEY_R)) o.angy += objectturnstep;
+    if(vkey(KEY_F)) o.angx += objectturnstep;
+    if(vkey(KEY_V)) o.angx -= objectturnstep;
+    if(vkey(VKEY_MOUSE_LEFT))
+    {
+        placeresult r = ed.themap->place_object(o);
+        if(!r.placed) ed.status.show(r.message);
+    }
+    for(int n = 0; n < numofobjectkeys; ++n)
+        if(vkey(objectkeys[n])) choose(o, n);
+}
