@@ -2,6 +2,7 @@
 #include "modeleditor/modeleditor.h"
 
 #include "core/files.h"
+#include "core/input.h"
 #include "geometry/composition.h"
 #include "geometry/modelfile.h"
 
@@ -16,6 +17,10 @@ const int partkeys[numofbodyparts] = {KEY_0, KEY_1, KEY_2, KEY_3, KEY_4, KEY_5,
 
 std::string ask(modeleditor& ed, const std::string& prompt)
 {
+    // Keys still down from the command (the 0 of F6 + 0) count as pressed already, so the
+    // prompt does not take them for typed characters.
+    for(int code = 0; code < VKEY_MOUSE_LEFT; ++code)
+        if(key[code]) vkey(code);
     return ed.askname ? ed.askname(prompt) : std::string();
 }
 
