@@ -153,5 +153,14 @@ check "the editor starts without animations.dat" wait_window "$title"
 quit
 check "it says animations.dat is missing" grep -q "animations.dat not found" "$work/stderr.txt"
 
+# A texture file of fewer than 121 textures ends the editor with a clear message.
+for i in 1 2 3; do convert -size 8x8 xc:red "BMP3:$work/t$i.bmp"; done
+rm "$work/maintext.dat"
+(cd "$work" && dat -a -t BMP -bpp 24 maintext.dat t1.bmp t2.bmp t3.bmp >/dev/null)
+start_program kvl3mod
+wait_exit 20
+check "a short maintext.dat ends the editor with status 1 (got $exit_status)" test "$exit_status" -eq 1
+check "it says how many textures it needs" grep -q "maintext.dat.*needs 121" "$work/stderr.txt"
+
 rm -rf "$work"
 finish
