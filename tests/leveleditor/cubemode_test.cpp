@@ -1,0 +1,203 @@
+// cubemode_test.cpp: shaping, dressing, storing and stamping the edit cube.
+#include "tests/leveleditor/editorfixture.h"
+
+#include <string>
+
+using cubemode = leveleditortest;
+
+namespace {
+
+// The s (k 0) or t (k 1) values of a face's four corners.
+std::string coords(const v3dcube& c, int f, int k)
+{
+    std::string s;
+    for(int v = 0; v < 4; ++v) s += std::to_string(c.texcoords[f][v][k]) + " ";
+    return s;
+}
+
+} // namespace
+
+TEST_F(cubemode, eStretchesTheTextureOnlyWhereTheRulesAllow)
+{
+    struct stretchcase
+    {
+        int dx, dy;
+        const char* s;
+        const char* t;
+    };
+    // The default face has s 0 0 1 1 and t 0 1 1 0.
+    const stretchcase cases[] = {
+        {31, 0, "0 0 2 2 ", "0 1 1 0 "},  // right: every s above 0 grows
+        {-31, 0, "0 0 1 1 ", "0 1 1 0 "}, // left: only s above 1 shrink
+        {0, 31, "0 0 1 1 ", "0 2 2 0 "},  // towards the user: every t above 0 grows
+        {0, -31, "0 0 1 1 ", "0 1 1 0 "}, // away: only t above 1 shrink
+    };
+    for(const stretchcase& c : cases)
+    {
+        ed = make_leveleditor();
+        hold(KEY_E);
+        frame(c.dx, c.dy);
+        EXPECT_EQ(coords(ed->editcube, 0, 0), c.s) << c.dx << "," << c.dy;
+        EXPECT_EQ(coords(ed->editcube, 0, 1), c.t) << c.dx << "," << c.dy;
+    }
+    frame(31, 31);
+    frame(-31, -31); // back down from 2
+    EXPECT_EQ(coords(ed->editcube, 0, 0), "0 0 1 1 ");
+    EXPECT_EQ(coords(ed->editcube, 0, 1), "0 1 1 0 ");
+}
+
+TEST_F(cubemode, xMovesTheSelectedFaceWithMouseAndWheel)
+{
+    press({KEY_DEL}); // face 1, the side at z = 10: corners 4..7
+    hold(KEY_X);
+    frame(31, 0);
+    frame(0, 31); // towards the user: down
+    wheel(1);
+    v3dcube def = default_cube();
+    for(int k = 0; k < 8; ++k)
+    {
+        v3dpoint want = def.vertices[k];
+        if(k >= 4) want = v3d(want.x + 10, want.y - 10, want.z + 10);
+        EXPECT_TRUE(samepoint(ed->editcube.vertices[k], want)) << k;
+    }
+    EXPECT_EQ(ed->camera.angy, 0); // the mouse was the cube's
+}
+
+TEST_F(cubemode, wheelWithEAndKWidensTheFace)
+{
+    hold(KEY_E);
+    wheel(1);
+    EXPECT_TRUE(samepoint(ed->editcube.vertices[0], v3d(-2.5, -2.5, 0)));
+    release(KEY_E);
+    hold(KEY_K);
+    hold(KEY_ALT);
+    wheel(-1);
+    EXPECT_TRUE(samepoint(ed->editcube.vertices[0], v3d(-2.25, -2.5, 0)));
+    EXPECT_EQ(ed->editcube.texture[0], 0); // E and K take the wheel from the texture
+}
+
+TEST_F(cubemode, wheelChangesTheTextureWithinItsRange)
+{
+    struct wheelcase
+    {
+        int from, direction, modifier, want;
+    };
+    const wheelcase cases[] = {
+        {3, -1, 0, -1},    // 3 - 10 = -7 becomes -1: no face
+        {-1, 1, 0, 9},     {20, 1, KEY_LSHIFT, 25}, {20, -1, KEY_ALT, 19},
+        {195, 1, 0, 199},  // the upper end of the texture tables
+    };
+    for(const wheelcase& c : cases)
+    {
+        ed = make_leveleditor();
+        reset_input();
+        ed->editcube.texture[0] = c.from;
+        if(c.modifier) hold(c.modifier);
+        wheel(c.direction);
+        EXPECT_EQ(ed->editcube.texture[0], c.want) << c.from << " " << c.direction;
+    }
+}
+
+TEST_F(cubemode, cCyclesTheBarrierTypeAndLeavesOthers)
+{
+    press({KEY_DEL});
+    press({KEY_DEL});
+    press({KEY_DEL});
+    press({KEY_DEL}); // face 4, the ceiling
+    const int want[] = {barriernone, barrierwall, barrierfloor, barrierceiling};
+    for(int w : want)
+    {
+        press({KEY_C});
+        EXPECT_EQ(ed->editcube.barrier[4], w);
+    }
+    ed->editcube.barrier[4] = barrierspawn; // from a loaded cube set
+    press({KEY_C});
+    EXPECT_EQ(ed->editcube.barrier[4], barrierspawn);
+}
+
+TEST_F(cubemode, faceTextureCopyAndPaste)
+{
+    press({KEY_LCONTROL, KEY_V}); // before any copy: texture 0 and the default coordinates
+    EXPECT_EQ(ed->editcube.texture[0], 0);
+    EXPECT_EQ(coords(ed->editcube, 0, 0), "0 0 1 1 ");
+
+    ed->editcube.texture[0] = 42;
+    press({KEY_R});
+    press({KEY_RCONTROL, KEY_C});
+    EXPECT_EQ(ed->editcube.barrier[0], barrierwall); // Ctrl+C copies, it does not cycle
+    press({KEY_DEL});
+    press({KEY_LCONTROL, KEY_V});
+    EXPECT_EQ(ed->editcube.texture[1], 42);
+    EXPECT_EQ(coords(ed->editcube, 1, 0), "0 1 1 0 ");
+    EXPECT_EQ(ed->editcube.flip[1], 0); // Ctrl+V pastes, it does not flip
+}
+
+TEST_F(cubemode, rotateFlipAndFlipQuad)
+{
+    press({KEY_R});
+    EXPECT_EQ(coords(ed->editcube, 0, 0), "0 1 1 0 ");
+    EXPECT_EQ(coords(ed->editcube, 0, 1), "1 1 0 0 ");
+    press({KEY_F});
+    EXPECT_EQ(coords(ed->editcube, 0, 0), "1 1 0 0 ");
+    press({KEY_V});
+    EXPECT_EQ(ed->editcube.flip[0], 0);
+    press({KEY_V});
+    EXPECT_EQ(ed->editcube.flip[0], 1);
+}
+
+TEST_F(cubemode, lTurnsTheCubeAQuarterAndFourTimesBack)
+{
+    press({KEY_L});
+    EXPECT_TRUE(samepoint(ed->editcube.vertices[1], v3d(0, 0, -10)));
+    EXPECT_TRUE(samepoint(ed->editcube.vertices[4], v3d(10, 0, 0)));
+    press({KEY_L});
+    press({KEY_L});
+    press({KEY_L});
+    v3dcube def = default_cube();
+    for(int k = 0; k < 8; ++k) EXPECT_TRUE(samepoint(ed->editcube.vertices[k], def.vertices[k])) << k;
+}
+
+TEST_F(cubemode, numbersStoreAndAltNumbersRecallButNeverSlotZero)
+{
+    ed->editcube.texture[2] = 77;
+    press({KEY_ALT, KEY_0}); // Alt+0 stores like 0
+    press({KEY_3});
+    EXPECT_EQ(ed->cubeclipboard[0].texture[2], 77);
+    EXPECT_EQ(ed->cubeclipboard[3].texture[2], 77);
+
+    ed->editcube = default_cube();
+    press({KEY_ALT, KEY_3});
+    EXPECT_EQ(ed->editcube.texture[2], 77);
+    ed->editcube = default_cube();
+    press({KEY_ALT, KEY_0});
+    EXPECT_EQ(ed->editcube.texture[2], 0); // stored again, not recalled
+    EXPECT_EQ(ed->cubeclipboard[0].texture[2], 0);
+}
+
+TEST_F(cubemode, clickStampsAtTheCursorAndAFullLevelIsLeftAlone)
+{
+    ed->cursor = v3d(20, 0, 10);
+    ed->editcube.texture[3] = -1; // no quad for face 3
+    click();
+    click();
+    int used = 0;
+    for(const v3dquad& q : ed->themap->mapquads) used += q.used;
+    EXPECT_EQ(used, 10);
+    EXPECT_TRUE(samepoint(ed->themap->mapquads[0].points[0], v3d(30, 10, 10))); // face 0 flipped
+    EXPECT_EQ(ed->themap->barriers[1].type, barrierwall);
+
+    for(int i = 0; i < numofmapquads - 3; ++i) ed->themap->mapquads[i].used = true;
+    click();
+    int stillused = 0;
+    for(const v3dquad& q : ed->themap->mapquads) stillused += q.used;
+    EXPECT_EQ(stillused, numofmapquads - 3);
+    EXPECT_EQ(ed->status.text.rfind("Level full: ", 0), 0u) << ed->status.text;
+}
+
+TEST_F(cubemode, insertAndDeleteWrapAroundTheSixFaces)
+{
+    press({KEY_INSERT});
+    EXPECT_EQ(ed->selectedface, 5);
+    press({KEY_DEL});
+    EXPECT_EQ(ed->selectedface, 0);
+}

@@ -1,0 +1,153 @@
+// filecommands_test.cpp: the function keys, their prompts, folders, existence tests and messages.
+#include "tests/leveleditor/editorfixture.h"
+#include "tests/world/workfolder.h"
+
+#include "geometry/modelfile.h"
+#include "world/cubefile.h"
+
+#include <string>
+#include <vector>
+
+class filecommands : public leveleditortest
+{
+protected:
+    workfolder folder;
+    std::vector<std::string> prompts; // every prompt asked, in order
+    std::string answer;               // what the user types
+
+    void SetUp() override
+    {
+        leveleditortest::SetUp();
+        ed->askname = [this](const std::string& prompt) {
+            prompts.push_back(prompt);
+            return answer;
+        };
+    }
+    // Holds the key for one frame with `name` typed at every prompt, then lets it go.
+    void command(int code, const std::string& name)
+    {
+        answer = name;
+        hold(code);
+        frame();
+        release(code);
+        frame();
+    }
+    int usedquads(const gamemap& m)
+    {
+        int n = 0;
+        for(const v3dquad& q : m.mapquads) n += q.used;
+        return n;
+    }
+};
+
+TEST_F(filecommands, heldKeysRunInTheirOrderWithTheirPrompts)
+{
+    const int keys[] = {KEY_F3, KEY_F2, KEY_F10, KEY_F9, KEY_F7, KEY_F6, KEY_F5};
+    for(int k : keys) hold(k);
+    answer = "x";
+    frame();
+    const std::vector<std::string> want = {"Load Skybox: ", "Load Texture Set: ", "Save Cubes As: ",
+                                           "Load Cubes: ",  "Save As: ",          "Load Map: "};
+    EXPECT_EQ(prompts, want);
+    frame(); // still held: the commands run again
+    EXPECT_EQ(prompts.size(), 2 * want.size());
+}
+
+TEST_F(filecommands, levelSaveAndLoadRoundTripAndKeepTheEditingState)
+{
+    click(); // stamp the default cube at the origin
+    ed->editmode = modenavpts;
+    click();
+    command(KEY_F2, "lev.map");
+    EXPECT_EQ(ed->status.text, "Saved lev.map");
+    EXPECT_EQ(readfile("lev.map").substr(0, 2), "1,");
+
+    auto other = make_leveleditor();
+    std::swap(ed, other);
+    ed->askname = other->askname;
+    ed->editcube.texture[0] = 33;
+    ed->cursor = v3d(50, 0, 0);
+    command(KEY_F3, "lev.map");
+    EXPECT_EQ(ed->status.text, "Loaded lev.map");
+    EXPECT_EQ(usedquads(*ed->themap), 6);
+    EXPECT_EQ(ed->themap->navpts[0].type, 0);
+    EXPECT_EQ(ed->editcube.texture[0], 33); // loading a level leaves the editor's own state
+    EXPECT_TRUE(samepoint(ed->cursor, v3d(50, 0, 0)));
+}
+
+TEST_F(filecommands, missingOrDamagedLevelsChangeNothing)
+{
+    click();
+    command(KEY_F3, "none.map");
+    EXPECT_EQ(ed->status.text, "Not found: none.map");
+    EXPECT_EQ(usedquads(*ed->themap), 6);
+
+    writefile("short.map", "1,0,0,0,0,0,");
+    command(KEY_F3, "short.map");
+    EXPECT_EQ(ed->status.text.rfind("Could not read short.map", 0), 0u) << ed->status.text;
+    EXPECT_EQ(usedquads(*ed->themap), 6);
+    EXPECT_EQ(ed->themap->mapquads[0].texture, 0);
+}
+
+TEST_F(filecommands, aSaveThatCannotBeWrittenSaysWhyAndKeepsTheOldFile)
+{
+    writefile("maps/keep.txt", "old");
+    command(KEY_F2, "maps");
+    EXPECT_EQ(ed->status.text.rfind("Could not write maps: ", 0), 0u) << ed->status.text;
+    command(KEY_F2, "");
+    EXPECT_EQ(ed->status.text.rfind("Could not write (no name)", 0), 0u) << ed->status.text;
+    EXPECT_EQ(readfile("maps/keep.txt"), "old");
+}
+
+TEST_F(filecommands, cubeSetRoundTripAndMissingSetKeepsTheClipboard)
+{
+    ed->editcube.texture[5] = 12;
+    press({KEY_4});
+    command(KEY_F9, "set.cub");
+    EXPECT_EQ(ed->status.text, "Saved set.cub");
+    ed->cubeclipboard[4] = default_cube();
+    command(KEY_F10, "missing.cub");
+    EXPECT_EQ(ed->status.text, "Not found: missing.cub");
+    EXPECT_EQ(ed->cubeclipboard[4].texture[5], 0);
+    command(KEY_F10, "set.cub");
+    EXPECT_EQ(ed->status.text, "Loaded set.cub");
+    EXPECT_EQ(ed->cubeclipboard[4].texture[5], 12);
+
+    writefile("short.cub", "1,2,3,");
+    command(KEY_F10, "short.cub");
+    EXPECT_EQ(ed->cubeclipboard[0].vertices[0].x, 0); // a damaged set changes no slot
+    EXPECT_EQ(ed->cubeclipboard[4].texture[5], 12);
+}
+
+TEST_F(filecommands, skyBoxComesFromTheModelsFolderAndF6HidesIt)
+{
+    auto sky = std::make_unique<v3dmodel>();
+    sky->quads[0].used = true;
+    sky->quads[0].texture = 5;
+    writefile("models/keep", "");
+    ASSERT_TRUE(save_model_file("models\\sky.mdl", *sky));
+    writefile("sky.mdl", "not in the models folder");
+
+    command(KEY_F5, "nosky.mdl");
+    EXPECT_EQ(ed->status.text, "Not found: models/nosky.mdl");
+    EXPECT_FALSE(ed->themap->hasskybox);
+    command(KEY_F5, "sky.mdl");
+    EXPECT_EQ(ed->status.text, "Sky box loaded");
+    EXPECT_TRUE(ed->themap->hasskybox);
+    EXPECT_EQ(ed->themap->skybox.quads[0].texture, 5);
+    command(KEY_F6, "");
+    EXPECT_FALSE(ed->themap->hasskybox);
+    EXPECT_EQ(ed->themap->skybox.quads[0].texture, 5); // hidden, still in memory
+}
+
+TEST_F(filecommands, textureSetNameIsKeptAndItsFlagFollowsTheFile)
+{
+    writefile("textures/night.dat", "a texture set");
+    command(KEY_F7, "night.dat");
+    EXPECT_TRUE(ed->themap->alttextures);
+    EXPECT_EQ(ed->themap->alttexname, "textures\\night.dat");
+    command(KEY_F7, "day.dat");
+    EXPECT_FALSE(ed->themap->alttextures);
+    EXPECT_EQ(ed->themap->alttexname, "textures\\day.dat");
+    EXPECT_EQ(ed->status.text, "Texture set not found: textures/day.dat");
+}

@@ -1,0 +1,96 @@
+// navmode_test.cpp: placing, selecting and linking navigation points, and spawns.
+#include "tests/leveleditor/editorfixture.h"
+
+class navmode : public leveleditortest
+{
+protected:
+    void SetUp() override
+    {
+        leveleditortest::SetUp();
+        ed->editmode = modenavpts;
+    }
+    void select(int n)
+    {
+        while(ed->selectednavpt < n) press({KEY_DEL});
+        while(ed->selectednavpt > n) press({KEY_INSERT});
+    }
+    const navpt& point(int i) { return ed->themap->navpts[i]; }
+};
+
+TEST_F(navmode, rTwiceLinksAPointToItself)
+{
+    select(3);
+    press({KEY_R});
+    EXPECT_EQ(ed->connectfrom, 3);
+    press({KEY_R});
+    EXPECT_EQ(point(3).links[0], 3);
+    EXPECT_EQ(ed->connectfrom, -1);
+}
+
+TEST_F(navmode, linkingTwiceStoresTwoLinksAtTheStartOnly)
+{
+    for(int i = 0; i < 2; ++i)
+    {
+        select(3);
+        press({KEY_R});
+        select(4);
+        press({KEY_R});
+    }
+    EXPECT_EQ(point(3).links[0], 4);
+    EXPECT_EQ(point(3).links[1], 4);
+    EXPECT_EQ(point(3).links[2], -1);
+    EXPECT_EQ(point(4).links[0], -1);
+}
+
+TEST_F(navmode, aFullStartPointKeepsTheLinkPending)
+{
+    for(int& l : ed->themap->navpts[2].links) l = 7;
+    select(2);
+    press({KEY_R});
+    select(5);
+    press({KEY_R});
+    EXPECT_EQ(ed->connectfrom, 2);
+    EXPECT_FALSE(ed->status.text.empty());
+    select(2);
+    click(); // placing empties its links
+    select(5);
+    press({KEY_R});
+    EXPECT_EQ(point(2).links[0], 5);
+    EXPECT_EQ(ed->connectfrom, -1);
+}
+
+TEST_F(navmode, clickAndLPlaceAtEyeHeightInTheMiddleOfTheCell)
+{
+    ed->cursor = v3d(10, 20, 30);
+    ed->themap->navpts[0].links[0] = 9;
+    click();
+    EXPECT_EQ(point(0).type, 0);
+    EXPECT_FLOAT_EQ(point(0).x, 15);
+    EXPECT_FLOAT_EQ(point(0).y, 26.3f);
+    EXPECT_FLOAT_EQ(point(0).z, 35);
+    EXPECT_EQ(point(0).links[0], -1);
+    press({KEY_L});
+    press({KEY_L});
+    for(int b = 0; b < 2; ++b)
+    {
+        EXPECT_EQ(ed->themap->barriers[b].type, barrierspawn);
+        EXPECT_TRUE(samepoint(ed->themap->barriers[b].corners[3], v3d(15, 26.3, 35)));
+    }
+}
+
+TEST_F(navmode, selectionStaysWithinTheLevelsPoints)
+{
+    press({KEY_INSERT});
+    EXPECT_EQ(ed->selectednavpt, 0);
+    ed->selectednavpt = lastnavpt;
+    press({KEY_DEL});
+    EXPECT_EQ(ed->selectednavpt, lastnavpt);
+}
+
+TEST_F(navmode, aSpawnInAFullBarrierTableIsToldAndOverwritesNothing)
+{
+    for(mapbarrier& b : ed->themap->barriers) b.type = barrierwall;
+    press({KEY_L});
+    EXPECT_EQ(ed->status.text.rfind("Level full: ", 0), 0u) << ed->status.text;
+    for(const mapbarrier& b : ed->themap->barriers) ASSERT_EQ(b.type, barrierwall);
+}

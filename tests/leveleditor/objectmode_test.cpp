@@ -1,0 +1,111 @@
+// objectmode_test.cpp: choosing, turning and placing the object template.
+#include "tests/leveleditor/editorfixture.h"
+
+#include <vector>
+
+class objectmode : public leveleditortest
+{
+protected:
+    void SetUp() override
+    {
+        leveleditortest::SetUp();
+        ed->editmode = modeobjects;
+    }
+};
+
+TEST_F(objectmode, numberKeysChooseWeaponsAmmunitionHealthAndPowerUps)
+{
+    struct choicecase
+    {
+        std::vector<int> keys;
+        int model, subtype, amount;
+        int runningclock; // the animation the preview starts
+    };
+    const choicecase cases[] = {
+        {{KEY_8}, 28, 8, 12, ANI_POWERUP},                // "Sniper Rifle": ammo 25 / 2
+        {{KEY_LSHIFT, KEY_8}, -1, 28, 12, ANI_ROTATE},    // its row has no ammunition model
+        {{KEY_ALT, KEY_0}, 54, 40, 25, ANI_ROTATE},       // health
+        {{KEY_ALT, KEY_5}, 84, 45, 15, ANI_ROTATE},       // power-up 5
+        {{KEY_ALT, KEY_0_PAD}, 89, 50, 15, ANI_ROTATE},   // power-up 10
+        {{KEY_0}, -1, 0, 0, ANI_POWERUP},                 // "Fists" have no model
+        {{KEY_1_PAD}, 30, 11, 50, ANI_POWERUP},           // "IT Gun"
+        {{KEY_RSHIFT, KEY_ALT, KEY_1}, 49, 21, 50, ANI_ROTATE}, // Shift wins over Alt
+    };
+    for(const choicecase& c : cases)
+    {
+        ed->objtemplate.anitime[ANI_ROTATE] = ed->objtemplate.anitime[ANI_POWERUP] = 0.5f;
+        for(int k : c.keys) hold(k);
+        frame();
+        const gameobject& o = ed->objtemplate;
+        EXPECT_EQ(o.model, c.model) << c.keys.back();
+        EXPECT_EQ(o.kind, kinditem);
+        EXPECT_EQ(o.subtype, c.subtype) << c.keys.back();
+        EXPECT_EQ(o.amount, c.amount) << c.keys.back();
+        int stopped = c.runningclock == ANI_ROTATE ? ANI_POWERUP : ANI_ROTATE;
+        EXPECT_FLOAT_EQ(o.anitime[c.runningclock], float(fofs)) << c.keys.back();
+        EXPECT_EQ(o.anitime[stopped], 0) << c.keys.back();
+        for(int k : c.keys) release(k);
+        frame();
+        EXPECT_GE(ed->objtemplate.model, 0); // a model of -1 lasts one frame
+    }
+    press({KEY_ALT, KEY_1_PAD}); // back to plain scenery
+    EXPECT_EQ(ed->objtemplate.kind, kindscenery);
+    EXPECT_EQ(ed->objtemplate.model, 0);
+    EXPECT_EQ(ed->objtemplate.extra, -1);
+}
+
+TEST_F(objectmode, wheelChoosesTheModelWithinTheRoster)
+{
+    wheel(1);
+    EXPECT_EQ(ed->objtemplate.model, 10);
+    hold(KEY_LSHIFT);
+    wheel(-1);
+    EXPECT_EQ(ed->objtemplate.model, 5);
+    release(KEY_LSHIFT);
+    wheel(-1);
+    EXPECT_EQ(ed->objtemplate.model, 0);
+    ed->objtemplate.model = 195;
+    wheel(1);
+    EXPECT_EQ(ed->objtemplate.model, 199);
+}
+
+TEST_F(objectmode, turnsAreNotWrapped)
+{
+    for(int i = 0; i < 8; ++i) press({KEY_R});
+    press({KEY_F});
+    press({KEY_V});
+    press({KEY_V});
+    EXPECT_EQ(ed->objtemplate.angy, 360);
+    EXPECT_EQ(ed->objtemplate.angx, -45);
+}
+
+TEST_F(objectmode, clickPlacesACopyInTheMiddleOfTheCellWithLiftedWeapons)
+{
+    ed->cursor = v3d(10, 0, 20);
+    press({KEY_1}); // "Cheese Spray Gun", lifted by 1
+    click();
+    const gameobject& o = ed->themap->objects[0];
+    EXPECT_EQ(o.model, 24);
+    EXPECT_TRUE(samepoint(o.pos, v3d(15, 1, 25)));
+    press({KEY_ALT, KEY_1_PAD});
+    wheel(1);
+    click();
+    EXPECT_EQ(ed->themap->objects[1].model, 10); // scenery: the wheel chose the placed model
+    EXPECT_TRUE(samepoint(ed->themap->objects[1].pos, v3d(15, 0, 25)));
+    ed->objtemplate.angy = 90;
+    EXPECT_EQ(ed->themap->objects[1].angy, 0); // placed objects are copies
+}
+
+TEST_F(objectmode, anItemWithoutModelOrAFullTableIsToldAndPlacesNothing)
+{
+    press({KEY_0});
+    click();
+    EXPECT_EQ(ed->themap->objects[0].model, -1);
+    EXPECT_FALSE(ed->status.text.empty());
+
+    press({KEY_ALT, KEY_1_PAD});
+    for(gameobject& o : ed->themap->objects) o.model = 3;
+    click();
+    EXPECT_EQ(ed->status.text.rfind("Level full: ", 0), 0u) << ed->status.text;
+    for(const gameobject& o : ed->themap->objects) ASSERT_EQ(o.model, 3);
+}
