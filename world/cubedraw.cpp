@@ -59,28 +59,34 @@ void draw_cube(v3dpoint pos, const v3dpoint* vertices, const int* texture, const
     v3dquad quads[numofcubefaces];
     cube_face_quads(pos, vertices, texture, flip, texcoords, quads);
     apply_camera(cam);
+    // Marks lie on their own faces: drawn with an equal depth passing, so they show whole.
+    glDepthFunc(GL_LEQUAL);
     for(int f = 0; f < numofcubefaces; ++f)
     {
         const v3dquad& q = quads[f];
-        if(q.used)
-        {
-            draw_v3dquad(q, selface == f, false);
-            glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
-            if(barrier[f] >= 0)
-            {
-                barriercolour(barrier[f]);
-                glBegin(GL_LINES);
-                line(q.points[0], q.points[2]);
-                line(q.points[1], q.points[3]);
-                glEnd();
-            }
-        }
+        if(!q.used) continue;
+        draw_v3dquad(q, selface == f, false);
         glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
-        if(selface == f) glColor3f(1, 0, 0);
-        else glColor3f(0, 1, 0);
+        if(barrier[f] < 0) continue;
+        barriercolour(barrier[f]);
         glBegin(GL_LINES);
-        for(int v = 0; v < 4; ++v) line(q.points[v], q.points[(v + 1) % 4]);
+        line(q.points[0], q.points[2]);
+        line(q.points[1], q.points[3]);
         glEnd();
     }
+    // Outlines, the selected face's last so that its red shows on the edges it shares.
+    glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+    glBegin(GL_LINES);
+    for(int f = 0; f <= numofcubefaces; ++f)
+    {
+        int face = f < numofcubefaces ? f : selface;
+        if(f < numofcubefaces && f == selface) continue;
+        if(face < 0 || face >= numofcubefaces) continue;
+        if(face == selface) glColor3f(1, 0, 0);
+        else glColor3f(0, 1, 0);
+        for(int v = 0; v < 4; ++v) line(quads[face].points[v], quads[face].points[(v + 1) % 4]);
+    }
+    glEnd();
+    glDepthFunc(GL_LESS);
     glColor3f(1, 1, 1);
 }

@@ -69,7 +69,7 @@ bool savecubes(const std::string& file, const v3dcube* cubes, std::string* error
 bool loadcubes(const std::string& file, v3dcube* cubes, std::string* error)
 {
     std::ifstream in(host_path(file), std::ios::in | std::ios::binary);
-    if(!in)
+    if(!file_exists(file) || !in)
     {
         if(error) *error = "cannot open the file";
         return false;

@@ -119,6 +119,8 @@ public:
     void load_custom_models();
     // Lists the built-in roster in the model table and loads it.
     void load_models();
+    // Only lists it: flags the 68 roster slots with their paths; other slots are not touched.
+    void list_builtin_roster();
 
     // Drawing into the current OpenGL frame; drawing advances the animation clocks of what it draws.
     // `who` is the figure through whose eyes the level is seen (-1 none), `sel` a quad, barrier or

@@ -106,6 +106,8 @@ void gamemap::draw_me2(v3dcamera cam, double fofs, int who, int sel)
 void gamemap::draw_barriers(v3dcamera cam, double, int sel)
 {
     apply_camera(cam);
+    // Barriers lie on the level's quads: an equal depth passes, so their outlines show whole.
+    glDepthFunc(GL_LEQUAL);
     glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
     for(int i = 0; i < numofbarriers; ++i)
     {
@@ -133,6 +135,7 @@ void gamemap::draw_barriers(v3dcamera cam, double, int sel)
         }
         glEnd();
     }
+    glDepthFunc(GL_LESS);
     glColor3f(1, 1, 1);
 }
 

@@ -273,7 +273,7 @@ fileresult gamemap::load_map(const std::string& file)
     fileresult r;
     {
         std::ifstream in(host_path(file), std::ios::in | std::ios::binary);
-        if(!in)
+        if(!file_exists(file) || !in)
         {
             r.reason = "cannot open the file";
             return r;

@@ -1,6 +1,7 @@
 // roster.cpp: the built-in model roster and loading the models a level's model table lists.
 #include "world/roster.h"
 
+#include "core/files.h"
 #include "geometry/modelfile.h"
 #include "world/level.h"
 
@@ -25,13 +26,18 @@ const rosterentry builtinroster[numofrosterentries] = {
 
 std::string roster_path(const std::string& name) { return "models\\" + name + ".mdl"; }
 
-void gamemap::load_models()
+void gamemap::list_builtin_roster()
 {
     for(const rosterentry& e : builtinroster)
     {
         custommodelfiles[e.slot] = cut_path(roster_path(e.name));
         custommodels[e.slot] = true;
     }
+}
+
+void gamemap::load_models()
+{
+    list_builtin_roster();
     load_custom_models();
 }
 
@@ -40,14 +46,17 @@ void gamemap::load_custom_models()
     for(int i = 0; i < numofmodels; ++i)
     {
         if(!custommodels[i]) continue;
-        // Each slot opens its own stream, so a missing file leaves only its own slot cleared.
-        if(!level_path_openable(custommodelfiles[i], "model file"))
+        const std::string& path = custommodelfiles[i];
+        // Each slot opens its own stream, so a failed file leaves only its own slot cleared.
+        // Only regular files are read: reading a folder as a stream fails with an exception.
+        if(!level_path_openable(path, "model file") || !file_exists(path))
         {
             clear_model(models[i]);
+            if(is_inside_working_folder(path)) std::cerr << "model " << i << " \"" << path << "\": not found\n";
             continue;
         }
         std::string why;
-        if(!load_model_file(custommodelfiles[i], models[i], &why))
-            std::cerr << "model " << i << " \"" << custommodelfiles[i] << "\": " << why << "\n";
+        if(!load_model_file(path, models[i], &why))
+            std::cerr << "model " << i << " \"" << path << "\": " << why << "\n";
     }
 }

@@ -1,0 +1,265 @@
+// level_test.cpp: stamping cubes, spawns, navigation points and objects into the level record, and
+// what happens when its tables are full.
+#include "world/level.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+void expect_point(v3dpoint p, float x, float y, float z)
+{
+    EXPECT_FLOAT_EQ(p.x, x);
+    EXPECT_FLOAT_EQ(p.y, y);
+    EXPECT_FLOAT_EQ(p.z, z);
+}
+
+class level : public ::testing::Test
+{
+protected:
+    std::unique_ptr<gamemap> map = std::make_unique<gamemap>();
+    void SetUp() override { setweapons(); }
+
+    int usedquads() const
+    {
+        int n = 0;
+        for(const v3dquad& q : map->mapquads) n += q.used;
+        return n;
+    }
+    int usedbarriers() const
+    {
+        int n = 0;
+        for(const mapbarrier& b : map->barriers) n += b.type >= 0;
+        return n;
+    }
+};
+
+TEST_F(level, stamping_the_default_cube)
+{
+    v3dcube cube = default_cube();
+    placeresult r = map->stamp_cube(v3d(0, 0, 0), cube);
+    ASSERT_TRUE(r.placed) << r.message;
+    EXPECT_EQ(r.slot, 0);
+    const int types[6] = {0, 0, 1, 0, 3, 0};
+    for(int f = 0; f < 6; ++f)
+    {
+        const v3dquad& q = map->mapquads[f];
+        EXPECT_TRUE(q.used);
+        EXPECT_EQ(q.texture, 0);
+        EXPECT_TRUE(q.farcoloronly);
+        EXPECT_FALSE(q.masked);
+        EXPECT_FLOAT_EQ(q.r, 1);
+        EXPECT_EQ(q.texcoords[1][1], 1);
+        EXPECT_EQ(map->barriers[f].type, types[f]);
+    }
+    EXPECT_FALSE(map->mapquads[6].used);
+    EXPECT_LT(map->barriers[6].type, 0);
+    // Quad 0 is flipped, its barrier is not.
+    expect_point(map->mapquads[0].points[0], 10, 10, 0);
+    expect_point(map->mapquads[0].points[1], 10, 0, 0);
+    expect_point(map->mapquads[0].points[2], 0, 0, 0);
+    expect_point(map->mapquads[0].points[3], 0, 10, 0);
+    expect_point(map->barriers[0].corners[0], 0, 0, 0);
+    expect_point(map->barriers[0].corners[2], 10, 10, 0);
+    expect_point(map->mapquads[4].points[0], 10, 10, 0); // the top, face 4, unflipped
+}
+
+TEST_F(level, faces_without_texture_or_barrier)
+{
+    v3dcube cube = default_cube();
+    map->stamp_cube(v3d(0, 0, 0), cube);
+    cube.barrier[2] = -1;
+    cube.texture[5] = -1;
+    cube.barrier[5] = 1; // belongs to an untextured face, so it makes nothing
+    cube.texture[1] = 36; // a masked texture
+    ASSERT_TRUE(map->stamp_cube(v3d(20, 0, 0), cube).placed);
+    EXPECT_EQ(usedquads(), 11);
+    EXPECT_EQ(usedbarriers(), 10);
+    EXPECT_TRUE(map->mapquads[7].masked);
+    expect_point(map->mapquads[6].points[2], 20, 0, 0); // flipped face 0 at the new position
+    EXPECT_EQ(map->barriers[8].type, 0); // face 3 follows face 1 directly: face 2 made no barrier
+}
+
+TEST_F(level, a_stamp_that_does_not_fit_places_nothing)
+{
+    v3dcube cube = default_cube();
+    for(int i = 0; i < numofmapquads - 4; ++i) map->mapquads[i].used = true;
+    map->mapquads[1].used = false; // five free slots, not all at the end
+    placeresult r = map->stamp_cube(v3d(0, 0, 0), cube);
+    EXPECT_FALSE(r.placed);
+    EXPECT_EQ(r.message.rfind("Level full: ", 0), 0u) << r.message;
+    EXPECT_EQ(usedquads(), numofmapquads - 5);
+    EXPECT_EQ(usedbarriers(), 0);
+
+    map->mapquads[2].used = false; // six free quads now, but the barriers are full
+    for(mapbarrier& b : map->barriers) b.type = 0;
+    map->barriers[499].type = -1;
+    r = map->stamp_cube(v3d(0, 0, 0), cube);
+    EXPECT_FALSE(r.placed);
+    EXPECT_NE(r.message.find("barriers"), std::string::npos) << r.message;
+    EXPECT_EQ(usedquads(), numofmapquads - 6);
+
+    cube.barrier[0] = cube.barrier[1] = cube.barrier[2] = cube.barrier[3] = cube.barrier[4] = -1;
+    EXPECT_TRUE(map->stamp_cube(v3d(0, 0, 0), cube).placed) << "one barrier fits";
+    EXPECT_EQ(usedquads(), numofmapquads);
+    EXPECT_EQ(map->barriers[499].type, 0);
+    expect_point(map->mapquads[1].points[1], 10, 0, 0);
+}
+
+TEST_F(level, spawns)
+{
+    map->barriers[0].type = 1;
+    placeresult r = map->place_spawn(v3d(5, 6.3, 5));
+    ASSERT_TRUE(r.placed);
+    EXPECT_EQ(r.slot, 1);
+    EXPECT_EQ(map->barriers[1].type, 2);
+    for(const v3dpoint& c : map->barriers[1].corners) expect_point(c, 5, 6.3f, 5);
+
+    for(mapbarrier& b : map->barriers) b.type = 0;
+    r = map->place_spawn(v3d(1, 1, 1));
+    EXPECT_FALSE(r.placed);
+    EXPECT_EQ(r.message.rfind("Level full: ", 0), 0u);
+    EXPECT_EQ(map->barriers[1].type, 0);
+}
+
+TEST_F(level, navigation_points_and_links)
+{
+    EXPECT_TRUE(map->place_navpt(3, v3d(5, 6.3, 5)));
+    EXPECT_EQ(map->navpts[3].type, 0);
+    EXPECT_FLOAT_EQ(map->navpts[3].y, 6.3f);
+    EXPECT_TRUE(map->connect_navpts(3, 7).placed);
+    EXPECT_TRUE(map->connect_navpts(3, 7).placed);
+    EXPECT_EQ(map->navpts[3].links[0], 7);
+    EXPECT_EQ(map->navpts[3].links[1], 7);
+    EXPECT_EQ(map->navpts[3].links[2], -1);
+    for(int l : map->navpts[7].links) EXPECT_EQ(l, -1) << "links are directed";
+    EXPECT_TRUE(map->connect_navpts(5, 5).placed) << "a point may link to itself, placed or not";
+
+    for(int k = 2; k < numoflinks; ++k) map->connect_navpts(3, k);
+    placeresult r = map->connect_navpts(3, 9);
+    EXPECT_FALSE(r.placed);
+    EXPECT_FALSE(r.message.empty());
+    EXPECT_EQ(map->navpts[3].links[9], 9);
+
+    // Placing a point again moves it and drops its links.
+    EXPECT_TRUE(map->place_navpt(3, v3d(1, 2, 3)));
+    for(int l : map->navpts[3].links) EXPECT_EQ(l, -1);
+
+    // Indices outside the table are refused and write nothing.
+    EXPECT_FALSE(map->place_navpt(200, v3d(1, 1, 1)));
+    EXPECT_FALSE(map->place_navpt(-1, v3d(1, 1, 1)));
+    EXPECT_FALSE(map->connect_navpts(3, 200).placed);
+    EXPECT_FALSE(map->connect_navpts(200, 3).placed);
+    EXPECT_EQ(map->navpts[3].links[0], -1);
+}
+
+struct makecase
+{
+    const char* what;
+    int kind, subtype, model;
+    int wantmodel;
+    int clock; // the animation started at 0.1, or -1 for none
+    bool lava;
+};
+
+const makecase makecases[] = {
+    {"weapon 1", 1, 1, 5, 24, ANI_POWERUP, false},
+    {"ammunition of weapon 1", 1, 21, 5, 49, ANI_ROTATE, false},
+    {"health", 1, 40, 5, 54, ANI_ROTATE, false},
+    {"power-up 5", 1, 45, 5, 84, ANI_ROTATE, false},
+    {"power-up 10", 1, 50, 5, 89, ANI_ROTATE, false},
+    {"ball", 1, 60, 5, 90, ANI_ROTATE, false},
+    {"team flag 63", 1, 63, 5, 92, ANI_ROTATE, false},
+    {"flag 67 still shows the flag model", 1, 67, 5, 92, ANI_ROTATE, false},
+    {"weapon 12 of an empty row", 1, 12, 5, 0, ANI_POWERUP, false},
+    {"subtype 55 has no rule: the slot keeps its model", 1, 55, 5, 33, ANI_ROTATE, false},
+    {"fists have no model", 1, 0, 5, -1, ANI_POWERUP, false},
+    {"scenery takes the model given", 0, 0, 62, 62, -1, true},
+    {"lava fall", 0, 7, 63, 63, -1, true},
+    {"an item showing the lava river", 1, 55, 62, 33, ANI_ROTATE, false},
+};
+
+TEST_F(level, makeobject)
+{
+    for(const makecase& c : makecases)
+    {
+        SCOPED_TRACE(c.what);
+        gameobject& o = map->objects[4];
+        o.model = 33;
+        o.extra = 9;
+        o.power = 3;
+        o.respawntimer = 2;
+        o.flag = true;
+        o.lifetime = 8;
+        o.anitime[ANI_WALK] = 1;
+        o.pos2 = v3d(1, 1, 1);
+        map->makeobject(4, c.kind, c.subtype, 50, 1.5, 2, 3, 45, c.model, -90);
+        EXPECT_EQ(o.model, c.wantmodel);
+        EXPECT_EQ(o.kind, c.kind);
+        EXPECT_EQ(o.subtype, c.subtype);
+        EXPECT_EQ(o.amount, 50);
+        expect_point(o.pos, 1.5, 2, 3);
+        expect_point(o.pos2, 0, 0, 0);
+        EXPECT_EQ(o.angy, 45);
+        EXPECT_EQ(o.angx, -90);
+        EXPECT_FALSE(o.flag);
+        EXPECT_EQ(o.lifetime, 0);
+        // Not touched.
+        EXPECT_EQ(o.extra, 9);
+        EXPECT_EQ(o.power, 3);
+        EXPECT_EQ(o.respawntimer, 2);
+        for(int a = 0; a < numofani; ++a)
+        {
+            float want = (a == c.clock || (a == ANI_LAVAFALL && c.lava)) ? 0.1f : 0.0f;
+            EXPECT_FLOAT_EQ(o.anitime[a], want) << "clock " << a;
+        }
+    }
+}
+
+TEST_F(level, placing_objects)
+{
+    gameobject t;
+    set_as_default(t);
+    t.kind = 1;
+    t.subtype = 8;
+    t.amount = 7.9;
+    t.pos = v3d(5, 0, 5);
+    map->objects[0].model = 3;
+    placeresult r = map->place_object(t);
+    ASSERT_TRUE(r.placed);
+    EXPECT_EQ(r.slot, 1);
+    EXPECT_EQ(map->objects[1].model, 28);
+    EXPECT_EQ(map->objects[1].amount, 7) << "the template's amount is truncated";
+
+    t.subtype = 0; // fists: the slot stays free
+    r = map->place_object(t);
+    EXPECT_FALSE(r.placed);
+    EXPECT_LT(map->objects[2].model, 0);
+
+    for(gameobject& o : map->objects) o.model = 1;
+    t.subtype = 1;
+    r = map->place_object(t);
+    EXPECT_FALSE(r.placed);
+    EXPECT_EQ(r.message.rfind("Level full: ", 0), 0u);
+    for(const gameobject& o : map->objects) EXPECT_EQ(o.model, 1);
+
+    map->makeobject(500, 0, 0, 0, 0, 0, 0, 0, 5, 0); // outside the table: ignored
+    map->makeobject(-1, 0, 0, 0, 0, 0, 0, 0, 5, 0);
+}
+
+TEST_F(level, a_fresh_level)
+{
+    for(const v3dquad& q : map->mapquads)
+    {
+        EXPECT_FALSE(q.used);
+        EXPECT_EQ(q.texture, -1);
+    }
+    for(const gameobject& o : map->objects) EXPECT_EQ(o.extra, -1);
+    for(const tesker& t : map->teskers) EXPECT_EQ(t.body, -1);
+    EXPECT_FALSE(map->hasskybox);
+    EXPECT_FALSE(map->alttextures);
+    for(bool b : map->custommodels) EXPECT_FALSE(b);
+}
+
+} // namespace

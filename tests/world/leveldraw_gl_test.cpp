@@ -1,0 +1,156 @@
+// leveldraw_gl_test.cpp: the level's quads, objects, barriers and navigation points, read back from
+// a window.
+#include "world/leveldraw.h"
+
+#include "core/textures.h"
+#include "core/timing.h"
+#include "world/level.h"
+#include "tests/world/glpixels.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A flat untextured square of the given size facing +z at the model's origin.
+v3dmodel square(float half, float r, float g, float b, int quad = 0)
+{
+    v3dmodel m;
+    v3dquad& q = m.quads[quad];
+    q.used = true;
+    q.texture = plaintexture;
+    q.points[0] = v3d(-half, -half, 0);
+    q.points[1] = v3d(half, -half, 0);
+    q.points[2] = v3d(half, half, 0);
+    q.points[3] = v3d(-half, half, 0);
+    q.r = r;
+    q.g = g;
+    q.b = b;
+    return m;
+}
+
+// The camera sits at the origin looking down -z; a point (x, y, z) shows at pixel
+// (400 + 400 x / -z, 300 - 300 y / -z).
+class leveldraw : public ::testing::Test
+{
+protected:
+    std::unique_ptr<gamemap> map = std::make_unique<gamemap>();
+    v3dcamera cam;
+    void SetUp() override
+    {
+        if(!open_test_window()) GTEST_SKIP() << "no display";
+        clear_frame();
+        clear_all_animations();
+        setweapons();
+        globaltimer = 0.3;
+    }
+};
+
+TEST_F(leveldraw, objects_nearer_than_200_are_drawn)
+{
+    models[5] = square(30, 1, 1, 0);
+    map->makeobject(0, 0, 0, 0, 0, 0, -199.9, 0, 5, 0);
+    map->draw_me2(cam, 0.01, -1, -1);
+    EXPECT_TRUE(isyellow(pixel_at(400, 300)));
+
+    clear_frame();
+    map->objects[0].pos.z = -200;
+    map->draw_me2(cam, 0.01, -1, -1);
+    EXPECT_TRUE(isblack(pixel_at(400, 300)));
+
+    clear_frame();
+    map->objects[0].pos.z = -50;
+    map->objects[0].model = 5000; // from a damaged file: kept, never drawn
+    map->draw_me2(cam, 0.01, -1, -1);
+    EXPECT_TRUE(isblack(pixel_at(400, 300)));
+}
+
+TEST_F(leveldraw, a_team_flag_in_its_team_colour)
+{
+    models[92] = square(5, 1, 1, 1, 40); // quad 40 takes the team colour and texture 25
+    unsigned int texture25 = AllTex[25];
+    AllTex[25] = 0; // plain colour, whatever the texture set holds
+    map->makeobject(0, 1, 63, 0, 0, 0, -20, 0, 0, 0);
+    map->draw_me2(cam, 0.01, -1, -1);
+    AllTex[25] = texture25;
+    EXPECT_TRUE(isgreen(pixel_at(400, 300))) << "team 2";
+
+    clear_frame();
+    map->makeobject(0, 1, 67, 0, 0, 0, -20, 0, 0, 0); // flag model, no team
+    map->draw_me2(cam, 0.01, -1, -1);
+    EXPECT_TRUE(iswhite(pixel_at(400, 300)));
+}
+
+TEST_F(leveldraw, quads_and_sky_box)
+{
+    v3dquad& q = map->mapquads[3];
+    q = square(5, 0, 0, 1).quads[0];
+    for(v3dpoint& p : q.points) p.z = -20;
+    map->skybox = square(20, 1, 0, 0);
+    for(v3dpoint& p : map->skybox.quads[0].points) p.z = -10; // 50 times bigger: behind the level
+    map->draw_me2(cam, 0.01, -1, -1);
+    EXPECT_TRUE(isblue(pixel_at(400, 300)));
+    EXPECT_TRUE(isblack(pixel_at(100, 100))) << "no sky box while hasskybox is false";
+
+    clear_frame();
+    map->hasskybox = true;
+    map->draw_me2(cam, 0.01, -1, -1);
+    EXPECT_TRUE(isblue(pixel_at(400, 300)));
+    EXPECT_TRUE(isred(pixel_at(100, 100)));
+}
+
+TEST_F(leveldraw, barrier_and_spawn_colours)
+{
+    // Quad barriers as small squares at z = -20 and spawns as crosses, side by side.
+    auto quadbarrier = [&](int i, int type, float x) {
+        map->barriers[i].type = type;
+        const float c[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for(int k = 0; k < 4; ++k) map->barriers[i].corners[k] = v3d(x + c[k][0], c[k][1], -20);
+    };
+    auto spawn = [&](int i, int type, float x) {
+        map->barriers[i].type = type;
+        for(v3dpoint& c : map->barriers[i].corners) c = v3d(x, -5, -20);
+    };
+    quadbarrier(0, 0, -12);  // wall: cyan
+    quadbarrier(1, 4, -6);   // red
+    quadbarrier(2, 1, 0);    // selected: white
+    quadbarrier(3, 12, 6);   // not drawn
+    spawn(4, 2, -12);        // light green
+    spawn(5, 7, -6);         // team 1: blue
+    spawn(6, 11, 0);         // team 5: orange
+    map->draw_barriers(cam, 0, 2);
+    // The left edge of each square at x - 1, y 0.
+    EXPECT_TRUE(colour_near(140, 300, 1, iscyan));
+    EXPECT_TRUE(colour_near(260, 300, 1, isred));
+    EXPECT_TRUE(colour_near(380, 300, 1, iswhite));
+    EXPECT_TRUE(isblack(pixel_at(480, 300))) << "type 12";
+    EXPECT_TRUE(isblack(pixel_at(500, 300)));
+    EXPECT_TRUE(colour_near(160, 375, 1, [](rgb p) { return p.r > 100 && p.r < 160 && p.g > 200 && p.b > 100 && p.b < 160; }));
+    EXPECT_TRUE(colour_near(280, 375, 1, isblue));
+    EXPECT_TRUE(colour_near(400, 375, 1, [](rgb p) { return p.r > 200 && p.g > 80 && p.g < 120 && p.b < 30; }));
+    save_frame("leveldraw_barriers.ppm");
+}
+
+TEST_F(leveldraw, navigation_points_and_links)
+{
+    map->place_navpt(0, v3d(-5, 0, -20));
+    map->place_navpt(1, v3d(5, 0, -20));
+    map->place_navpt(2, v3d(0, 5, -20));
+    map->connect_navpts(0, 1);
+    map->connect_navpts(0, 99999); // kept in the record, drawn nowhere
+    map->navpts[7].x = 0;          // a point not in use shows no cross but still its links
+    map->navpts[7].y = -5;
+    map->navpts[7].z = -20;
+    map->navpts[7].links[0] = 2;
+    map->draw_navpts(cam, 0, 1);
+    EXPECT_TRUE(colour_near(300, 300, 1, ismagenta)) << "the cross of point 0";
+    EXPECT_TRUE(colour_near(500, 300, 1, iswhite)) << "the selected point 1";
+    // The link from 0 to 1 runs along y = 0, its colour (1, 0.5, 1).
+    EXPECT_TRUE(colour_near(400, 300, 1, [](rgb p) { return p.r > 200 && p.g > 100 && p.g < 160 && p.b > 200; }));
+    EXPECT_TRUE(colour_near(400, 340, 1, [](rgb p) { return p.r > 200 && p.g > 100 && p.g < 160 && p.b > 200; }));
+    EXPECT_TRUE(isblack(pixel_at(390, 375))) << "no cross at point 7";
+    save_frame("leveldraw_navpts.ppm");
+}
+
+} // namespace
