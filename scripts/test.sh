@@ -5,7 +5,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" "$root/build"
-"$root/scripts/build.sh" "$root/build-asan" -DKVL_SANITIZE=ON -DKVL_BENCH=OFF -DKVL_CONTENT=OFF
+"$root/scripts/build.sh" "$root/build-asan" -DKVL_SANITIZE=ON -DKVL_BENCH=OFF -DKVL_CONTENT=OFF \
+  -DKVL_CONTENT_DIR="$root/build/content/out"
 export ASAN_OPTIONS=detect_leaks=0
 status=0
 "$root/scripts/with-display.sh" ctest --test-dir "$root/build" --output-on-failure -j 2 || status=1
