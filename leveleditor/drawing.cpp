@@ -14,6 +14,26 @@
 namespace {
 
 const float hudz = -1.0f;
+const std::string::size_type statuswidth = 58; // characters of the comic font across the view
+const float statusy = -0.92f;      // the bottom line of the view
+const float statusnavy = -0.82f;   // above "Nav Selected" in navigation mode
+const float statusspacing = 0.07f;
+
+// Breaks a message at spaces into lines that fit across the view.
+std::vector<std::string> wrapped(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string rest = text;
+    while(rest.size() > statuswidth)
+    {
+        std::string::size_type cut = rest.rfind(' ', statuswidth);
+        if(cut == std::string::npos || cut == 0) cut = statuswidth;
+        lines.push_back(rest.substr(0, cut));
+        rest.erase(0, rest[cut] == ' ' ? cut + 1 : cut);
+    }
+    lines.push_back(rest);
+    return lines;
+}
 
 void drawcubeview(const leveleditor& ed)
 {
@@ -81,7 +101,13 @@ void drawstatus(const leveleditor& ed)
 {
     if(!ed.candraw || !ed.status.visible()) return;
     glLoadIdentity();
-    draw_statusline(ed.status, comicfont, -0.95f, -0.97f);
+    std::vector<std::string> lines = wrapped(ed.status.text);
+    float y = (ed.editmode == modenavpts ? statusnavy : statusy) + statusspacing * float(lines.size() - 1);
+    for(const std::string& line : lines)
+    {
+        hudtext(comicfont, -0.95f, y, hudz, 255, 255, 255, line);
+        y -= statusspacing;
+    }
 }
 
 void presentframe(const leveleditor& ed)

@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/input.h"
 #include "geometry/modelfile.h"
+#include "leveleditor/pointer.h"
 #include "world/cubefile.h"
 
 #include <allegro.h>
@@ -23,7 +24,9 @@ std::string ask(leveleditor& ed, const std::string& prompt)
     // not take them for typed characters.
     for(int code = 0; code < VKEY_MOUSE_LEFT; ++code)
         if(key[code]) vkey(code);
-    return ed.askname ? ed.askname(prompt) : std::string();
+    std::string name = ed.askname ? ed.askname(prompt) : std::string();
+    releasepointer(); // the pointer was free while the prompt was open
+    return name;
 }
 
 // A name as the user sees it: the host's separator, and something visible for an empty one.

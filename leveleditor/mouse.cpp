@@ -1,22 +1,18 @@
 // mouse.cpp: reading the mouse, gathering its movement and the grid-cursor steps of every mode.
 #include "leveleditor/leveleditor.h"
 
-#include "core/display.h"
 #include "core/input.h"
+#include "leveleditor/pointer.h"
 
 #include <allegro.h>
 
 void readmouse(leveleditor& ed)
 {
-    get_mouse_mickeys(&ed.mousedx, &ed.mousedy);
-    // In a window the pointer would stop at the window's edge and the mickeys with it: put it back
-    // in the middle after every reading. The warp is not counted as movement.
-    if(ed.windowed)
-    {
-        position_mouse(screenx / 2, screeny / 2);
-        int ignoredx, ignoredy;
-        get_mouse_mickeys(&ignoredx, &ignoredy);
-    }
+    // In a window Allegro's mickeys end where the pointer meets the edge of the screen: measure the
+    // movement by holding the pointer in the middle of the window instead. Allegro's mickeys are
+    // left alone there, since reading them makes Allegro warp the pointer back to its own position.
+    if(ed.windowed) centredpointer(ed.mousedx, ed.mousedy);
+    else get_mouse_mickeys(&ed.mousedx, &ed.mousedy);
 }
 
 void gathermouse(leveleditor& ed)
