@@ -1,5 +1,5 @@
 // main.cpp: kvlcontent <output folder> <staging folder>: writes the starter content.
-// The output folder receives animations.dat and models/; the staging folder receives the images
+// The output folder receives animations.dat and models/ (the roster and the sky boxes); the staging folder receives the images
 // from which makecontent.sh builds font.dat, maintext.dat and textures/night.dat with Allegro's dat.
 #include "content/content.h"
 
@@ -39,6 +39,8 @@ int main(int argc, char** argv)
     ok = ok && write_font_grid(stage + "/font");
     ok = ok && write_texture_images(stage + "/main", textureset::main);
     ok = ok && write_texture_images(stage + "/night", textureset::night);
+    ok = ok && write_animations(out);
+    ok = ok && write_models(out);
     return ok ? 0 : 1;
 }
 END_OF_MAIN()

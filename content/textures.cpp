@@ -2,6 +2,7 @@
 #include "content/canvas.h"
 #include "content/content.h"
 #include "content/rng.h"
+#include "content/shapes.h"
 #include "content/texturemap.h"
 
 #include <allegro.h>
@@ -1681,4 +1682,33 @@ bool write_texture_images(const std::string& folder, textureset set)
         }
     }
     return true;
+}
+
+colour texture_average(int n)
+{
+    static colour averages[numofstartertextures];
+    static bool made = false;
+    if(!made)
+    {
+        for(int t = 0; t < numofstartertextures; ++t)
+        {
+            canvas c;
+            paint(t, c);
+            double r = 0, g = 0, b = 0;
+            int count = 0;
+            for(int y = 0; y < N; ++y)
+                for(int x = 0; x < N; ++x)
+                    if(!c.ismask(x, y))
+                    {
+                        colour k = c.get(x, y);
+                        r += k.r;
+                        g += k.g;
+                        b += k.b;
+                        ++count;
+                    }
+            averages[t] = count ? colour{std::floor(r / count), std::floor(g / count), std::floor(b / count)} : colour{};
+        }
+        made = true;
+    }
+    return n >= 0 && n < numofstartertextures ? averages[n] : colour{128, 128, 128};
 }
