@@ -147,7 +147,7 @@ if [ -n "$character" ]; then
 fi
 
 # Without animations.dat the editor starts with none and says so.
-rm "$work/animations.dat"
+rm -f "$work/animations.dat"
 start_program kvl3mod
 check "the editor starts without animations.dat" wait_window "$title"
 quit
