@@ -58,7 +58,7 @@ void build(modelbuilder& b, const charspec& s)
                              : footprint{-s.pelvis, s.pelvis, -s.depth, s.depth};
     footprint phigh{-s.pelvis, s.pelvis, -s.depth, s.depth};
     b.block(slot::midsection, plow, py0, phigh, 0.1f, {front, back, rightside, leftside}, s.pants);
-    b.block(slot::hips, plow, py0, phigh, 0.1f, {bottom}, s.pants);
+    b.block(slot::hips, plow, py0, phigh, 0.1f, {bottom, top}, s.pants);
     b.box(slot::midsection + 4, v3d(-s.pelvis - 0.02, -0.02, -s.depth - 0.02), v3d(s.pelvis + 0.02, 0.12, s.depth + 0.02),
           {front, back, rightside, leftside}, s.belt);
     b.box(slot::midsection + 8, v3d(-0.08, -0.03, s.depth + 0.02), v3d(0.08, 0.13, s.depth + 0.04), {front}, tex(TX_GOLD));

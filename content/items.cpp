@@ -67,7 +67,7 @@ void mushroom(modelbuilder& b)
     b.prism(nukeslot::stem, v3d(0, -2, 0), v3d(0, 0.5, 0), 0.55, 0.35, 8, tex(TX_NUKEGLOW));
     int q = nukeslot::cap;
     q = b.prism(q, v3d(0, 0.3, 0), v3d(0, 1.0, 0), 0.6, 1.5, 8, tex(TX_EXPLOSION), true);
-    q = b.prism(q, v3d(0, 1.0, 0), v3d(0, 1.7, 0), 1.5, 0.9, 8, tex(TX_EXPLOSION));
+    q = b.prism(q, v3d(0, 1.0, 0), v3d(0, 1.7, 0), 1.5, 0.9, 8, tex(TX_EXPLOSION), true);
     b.prism(q, v3d(0, -2, 0), v3d(0, -1.8, 0), 1.3, 0.6, 8, tex(TX_SMOKE));
 }
 

@@ -6,7 +6,8 @@ gen=$1
 out=$2
 stage=$3
 dat=${4:-dat}
-rm -rf "$stage"
+# Both folders are the generator's own: start them afresh so no file of an older run stays behind.
+rm -rf "$stage" "$out"
 mkdir -p "$out/models" "$out/textures"
 "$gen" "$out" "$stage"
 
