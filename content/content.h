@@ -18,3 +18,7 @@ bool write_animations(const std::string& folder);
 
 // models/<name>.mdl for the whole roster and the sky boxes.
 bool write_models(const std::string& folder);
+
+// "sample.map" and "sample.cub": a sample level (with the sky box of models/skybox.mdl) and cube set,
+// written with the level editor's own writers.
+bool write_sample_level(const std::string& folder);

@@ -41,6 +41,7 @@ int main(int argc, char** argv)
     ok = ok && write_texture_images(stage + "/night", textureset::night);
     ok = ok && write_animations(out);
     ok = ok && write_models(out);
+    ok = ok && write_sample_level(out);
     return ok ? 0 : 1;
 }
 END_OF_MAIN()

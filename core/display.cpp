@@ -122,7 +122,11 @@ void make_allegro_fnt(float scale)
 void hudtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text)
 {
     if(!f) return;
+    // The font texture's empty texels would otherwise show as dark boxes around the letters.
+    glPushAttrib(GL_ENABLE_BIT);
+    glEnable(GL_ALPHA_TEST);
     allegro_gl_printf(f, x, y, z, makecol(r, g, b), "%s", text.c_str());
+    glPopAttrib();
 }
 
 void hudprintf(const FONT* f, float x, float y, float z, int r, int g, int b, const char* format, ...)

@@ -10,6 +10,7 @@
 #include "world/level.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -40,6 +41,25 @@ void teamcolour(int team) { glColor3d(teamcolors[team][0], teamcolors[team][1], 
 
 // The eye of figure `who`: at its position raised by 0.5, looking along its heading and pitch;
 // from its head when it looks through its own eyes, else 5 units behind it.
+// A navigation point's label beside it: dx is -1 (the number) or +1 (the role letter). Labels face
+// the eye, and the font, sized for the heads-up view at depth 1, is enlarged by the distance, so a
+// label reads the same from any side and distance.
+void navlabel(const navpt& n, const v3dcamera& cam, float dx, int r, int g, int b, const std::string& text)
+{
+    float k = std::max(1.0f, vdist(v3d(n.x, n.y, n.z), cam));
+    glPushMatrix();
+    glTranslatef(n.x, n.y, n.z);
+    glRotatef(-cam.angy, 0, 1, 0);
+    glRotatef(-cam.angx, 1, 0, 0);
+    glScalef(k, k, k);
+    // Near by the label sits 0.15 units off the point; farther away a few pixels off it.
+    float off = std::max(0.03f, labeloffset / k);
+    const float glyphwidth = 0.03f; // about one character of the heads-up font at depth 1
+    float x = dx > 0 ? off : -off - glyphwidth * text.size();
+    hudtext(comicfont, x, off, 0, r, g, b, text);
+    glPopMatrix();
+}
+
 v3dcamera figureview(const tesker& t)
 {
     v3dcamera cam;
@@ -151,13 +171,12 @@ void gamemap::draw_navpts(v3dcamera cam, double, int sel)
             if(i == sel) glColor3f(1, 1, 1);
             else glColor3f(1, 0, 1);
             cross(n.x, n.y, n.z);
-            hudtext(comicfont, n.x - labeloffset, n.y + labeloffset, n.z, 255, 255, 255, std::to_string(i));
+            navlabel(n, cam, -1, 255, 255, 255, std::to_string(i));
             if(n.type >= 1 && n.type <= 18)
             {
                 const char* role = n.type <= 6 ? "R" : n.type <= 12 ? "A" : "G";
                 const double* c = teamcolors[(n.type - 1) % numofteams];
-                hudtext(comicfont, n.x + labeloffset, n.y + labeloffset, n.z, int(c[0] * 255), int(c[1] * 255),
-                        int(c[2] * 255), role);
+                navlabel(n, cam, 1, int(c[0] * 255), int(c[1] * 255), int(c[2] * 255), role);
             }
             glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
         }

@@ -4,12 +4,15 @@
 
 #include "core/textures.h"
 #include "core/timing.h"
+#include "geometry/animation.h"
 #include "world/level.h"
 #include "tests/world/glpixels.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -151,6 +154,63 @@ TEST_F(leveldraw, navigation_points_and_links)
     EXPECT_TRUE(colour_near(400, 340, 1, [](rgb p) { return p.r > 200 && p.g > 100 && p.g < 160 && p.b > 200; }));
     EXPECT_TRUE(isblack(pixel_at(390, 375))) << "no cross at point 7";
     save_frame("leveldraw_navpts.ppm");
+}
+
+} // namespace
+
+namespace {
+
+// The starter sample level with the real textures, models and animations, seen from inside.
+TEST(samplelevel_gl, draws_textured_with_animated_objects)
+{
+    if(!open_test_window()) GTEST_SKIP() << "no display";
+    const std::string content = KVL_CONTENT_DIR;
+    std::string why;
+    ASSERT_TRUE(load_texture_objects(content + "/maintext.dat", texturesetsize, &why)) << why;
+    std::string previous = std::filesystem::current_path().string();
+    std::filesystem::current_path(content); // the roster's paths are relative to the working folder
+    ASSERT_TRUE(load_animations());
+    setweapons();
+    auto map = std::make_unique<gamemap>();
+    fileresult r = map->load_map("sample.map");
+    std::filesystem::current_path(previous);
+    ASSERT_TRUE(r.ok) << r.reason;
+
+    v3dcamera cam;
+    cam.x = 45;
+    cam.y = 12;
+    cam.z = 78;
+    cam.angx = 12; // looking a little down, towards the far wall
+    cam.angy = -20;
+    int weapon = -1;
+    for(int i = 0; i < numofobjects && weapon < 0; ++i)
+        if(map->objects[i].kind == kinditem && map->objects[i].subtype == 1) weapon = i;
+    ASSERT_GE(weapon, 0);
+    float before = map->objects[weapon].anitime[ANI_POWERUP];
+    for(int frame = 0; frame < 5; ++frame)
+    {
+        clear_frame();
+        map->draw_me2(cam, 0.05, -1, -1);
+    }
+    if(animations[ANI_POWERUP].length > 0)
+    {
+        EXPECT_NE(map->objects[weapon].anitime[ANI_POWERUP], before) << "drawing advances the clocks";
+    }
+    save_frame("samplelevel.ppm");
+
+    // Textured: many different colours, and no large black holes inside the arena.
+    std::set<int> colours;
+    int black = 0, samples = 0;
+    for(int y = 20; y < 600; y += 20)
+        for(int x = 20; x < 800; x += 20)
+        {
+            rgb p = pixel_at(x, y);
+            colours.insert((p.r / 16) * 256 + (p.g / 16) * 16 + p.b / 16);
+            black += isblack(p);
+            ++samples;
+        }
+    EXPECT_GT(colours.size(), 40u);
+    EXPECT_LT(black, samples / 20);
 }
 
 } // namespace
