@@ -63,11 +63,10 @@ void build(modelbuilder& b, const charspec& s)
           {front, back, rightside, leftside}, s.belt);
     b.box(slot::midsection + 8, v3d(-0.08, -0.03, s.depth + 0.02), v3d(0.08, 0.13, s.depth + 0.04), {front}, tex(TX_GOLD));
     // Chest: wider at the shoulders.
-    int q = b.block(slot::chest, footprint{-s.waist, s.waist, -s.depth, s.depth}, 0.1f,
+    b.block(slot::chest, footprint{-s.waist, s.waist, -s.depth, s.depth}, 0.1f,
                     footprint{-s.shoulder, s.shoulder, -s.depth, s.depth}, 1.05f,
                     {front, back, rightside, leftside, top, bottom}, s.shirt);
     if(s.shirtfront.texture >= 0 || s.shirtfront.tint.r < 255) b.repaint(slot::chest, s.shirtfront);
-    (void)q;
     // Neck.
     b.box(slot::neck, v3d(-0.11, 0.98, -0.1), v3d(0.11, heady + 0.05, 0.1), {front, back, rightside, leftside}, s.skin);
     // Arms: upper arm hanging from the shoulder, forearm reaching forward to the hand.
@@ -105,8 +104,8 @@ void build(modelbuilder& b, const charspec& s)
     case hair::spiky:
         for(int k = 0; k < 4; ++k)
         {
-            float x = -h + h * 0.5f * (k + 0.5f) * 1.0f * 2 / 2;
-            b.block(hq + k * 2 - (k > 1 ? 0 : 0), footprint{x - 0.1f, x + 0.1f, -0.12f, 0.12f}, hy1 - 0.02f,
+            float x = -h + h * 0.5f * (k + 0.5f);
+            b.block(hq + k * 2, footprint{x - 0.1f, x + 0.1f, -0.12f, 0.12f}, hy1 - 0.02f,
                     footprint{x - 0.01f, x + 0.01f, -0.01f, 0.01f}, hy1 + 0.3f + 0.08f * (k & 1), {front, back}, s.hairpaint);
         }
         break;
@@ -265,7 +264,7 @@ std::vector<charspec> specs()
 
     s = charspec{};
     s.name = "shrpman";
-    s.face = tex(TX_FACESHADES); s.skin = skinm; s.hairstyle = hair::spiky; s.hairpaint = tex(TX_HAIRBLACK);
+    s.face = tex(TX_FACESHADES); s.skin = skinm; s.hairstyle = hair::spiky; s.hairpaint = tex(TX_HAIRBLOND);
     s.shirt = tex(TX_CHROME); s.sleeves = tex(TX_RUBBER); s.pants = tex(TX_RUBBER); s.shoes = tex(TX_CHROME); s.belt = tex(TX_REDPLASTIC);
     s.shoulder = 0.55f; s.waist = 0.3f;
     s.extras = [](modelbuilder& b, const charspec&) {
