@@ -81,7 +81,7 @@ TEST(roster, characters_fill_every_body_part_and_the_team_quads_with_model_edito
     }
 }
 
-TEST(roster, weapons_stay_in_the_weapon_slots)
+TEST(roster, weapons_stay_in_the_weapon_slots_with_model_editor_textures)
 {
     for(int slot = 20; slot <= 30; ++slot)
         for(const rosterentry& e : builtinroster)
@@ -91,6 +91,12 @@ TEST(roster, weapons_stay_in_the_weapon_slots)
             if(!loadstarter(e.name, m)) continue;
             EXPECT_GT(usedin(m, firstweaponquad, lastweaponquad), 0) << e.name;
             EXPECT_EQ(usedin(m, 0, firstweaponquad - 1) + usedin(m, lastweaponquad + 1, numofmodelquads - 1), 0) << e.name;
+            // Spliced into a character in the model editor, a weapon shows with the textures it loads.
+            for(const v3dquad& q : m.quads)
+            {
+                if(!q.used) continue;
+                EXPECT_LE(q.texture, 120) << e.name;
+            }
         }
 }
 
