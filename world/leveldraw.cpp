@@ -39,8 +39,6 @@ void cross(float x, float y, float z)
 
 void teamcolour(int team) { glColor3d(teamcolors[team][0], teamcolors[team][1], teamcolors[team][2]); }
 
-// The eye of figure `who`: at its position raised by 0.5, looking along its heading and pitch;
-// from its head when it looks through its own eyes, else 5 units behind it.
 // A navigation point's label beside it: dx is -1 (the number) or +1 (the role letter). Labels face
 // the eye, and the font, sized for the heads-up view at depth 1, is enlarged by the distance, so a
 // label reads the same from any side and distance.
@@ -60,6 +58,8 @@ void navlabel(const navpt& n, const v3dcamera& cam, float dx, int r, int g, int 
     glPopMatrix();
 }
 
+// The eye of figure `who`: at its position raised by 0.5, looking along its heading and pitch;
+// from its head when it looks through its own eyes, else 5 units behind it.
 v3dcamera figureview(const tesker& t)
 {
     v3dcamera cam;
