@@ -21,7 +21,10 @@ std::string readtoken(std::istream& in, int limit)
     if(!sb) return token;
     for(int count = 0; count < limit; ++count)
     {
-        int c = sb->sbumpc();
+        int c;
+        // A read error (a folder opened as a file, a failing disk) ends the stream like its end.
+        try { c = sb->sbumpc(); }
+        catch(...) { c = std::char_traits<char>::eof(); in.setstate(std::ios::badbit); }
         if(c == std::char_traits<char>::eof())
         {
             in.setstate(std::ios::eofbit);
@@ -59,7 +62,13 @@ std::string f_str_get(std::istream& in) { return readtoken(in, strlimit); }
 bool f_at_end(std::istream& in)
 {
     std::streambuf* sb = in.rdbuf();
-    return !sb || sb->sgetc() == std::char_traits<char>::eof();
+    if(!sb || in.bad()) return true;
+    try { return sb->sgetc() == std::char_traits<char>::eof(); }
+    catch(...)
+    {
+        in.setstate(std::ios::badbit);
+        return true;
+    }
 }
 
 int str_to_int(const std::string& s)

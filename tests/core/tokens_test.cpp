@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <locale>
+#include <fstream>
 #include <sstream>
 
 TEST(tokens, readers_stop_after_each_separator)
@@ -122,4 +123,14 @@ TEST(tokens, helpers)
     EXPECT_FLOAT_EQ(fdist(0, 0, 3, 4), 5);
     EXPECT_TRUE(compare_str("abc", "abc"));
     EXPECT_FALSE(compare_str("abc", "abcd"));
+}
+
+TEST(tokens, a_folder_read_as_a_file_reads_as_an_empty_stream)
+{
+    // Reading a folder threw out of the readers before; now it ends like an empty file.
+    std::ifstream in("/tmp", std::ios::in | std::ios::binary);
+    if(!in) GTEST_SKIP() << "this system does not open folders as streams";
+    EXPECT_TRUE(f_at_end(in));
+    EXPECT_EQ(f_int_get(in), 0);
+    EXPECT_EQ(f_str_get(in), "");
 }

@@ -4,7 +4,7 @@ source "$(dirname "$0")/lib.sh"
 
 for program in kvl3lev_v2 kvl3mod; do
     case $program in
-        kvl3lev_v2) title="KVL3 Level Editor (Ver 2.0)" ;;
+        kvl3lev_v2) title="KVL3 Level Editor \\(Ver 2\\.0\\)" ;; # xdotool matches a regular expression
         kvl3mod) title="KVL 3 Model Editor" ;;
     esac
     prepare_work
