@@ -5,6 +5,13 @@ source "$(dirname "$0")/lib.sh"
 
 title="KVL 3 Model Editor"
 
+# press <keysyms...>: as lib.sh's, held longer, so that a frame slowed down by a busy machine still
+# sees the key down (the editor polls the keys once per frame).
+press()
+{
+    xdotool keydown "$@"; sleep 0.4; xdotool keyup "$@"; sleep 0.2
+}
+
 # shot <name>: a screenshot of the editor's window, kept in $KVL_SHOT_DIR when set.
 shot()
 {
