@@ -25,7 +25,8 @@ bool file_exists(const std::string& path)
 bool is_inside_working_folder(const std::string& path)
 {
     std::string host = host_path(path);
-    if(host.empty() || host[0] == '/') return false;
+    // The system opens the name only up to a NUL, so "..\0x" would open the parent folder.
+    if(host.empty() || host[0] == '/' || host.find('\0') != std::string::npos) return false;
     std::string::size_type start = 0;
     while(start <= host.size())
     {

@@ -9,7 +9,7 @@
 std::string host_path(const std::string& path);
 // A regular file of that (stored) name exists.
 bool file_exists(const std::string& path);
-// A path that stays inside the working folder: relative, no ".." component, not empty.
+// A path that stays inside the working folder: relative, no ".." component, not empty, no NUL.
 bool is_inside_working_folder(const std::string& path);
 // The working folder, for messages.
 std::string working_folder();

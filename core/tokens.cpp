@@ -1,6 +1,7 @@
 // tokens.cpp: the token readers, the number parsers, the number writer and small helpers.
 #include "core/tokens.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -142,6 +143,9 @@ std::string float_text(double v)
 
 void f_int_put(std::ostream& out, int v, char sep)
 {
+    // The integer reader takes ten characters with the separator: a longer number would spill into
+    // the next value and shift the rest of the file, so it is written at the nearest one that fits.
+    v = std::clamp(v, -99999999, 999999999);
     char buf[16];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     *r.ptr++ = sep;

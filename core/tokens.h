@@ -26,6 +26,7 @@ float str_to_float(const std::string& s);
 // Number writer. Floats are written with 6 significant digits: exactly as "%g" where "%g" uses no
 // exponent, otherwise in plain decimal ("0.00001", "1250000") while that fits a float token, so
 // small and large values survive a save and load. Non-finite values are written as 0.
+// Integers are written within the -99999999 .. 999999999 that an integer token holds.
 std::string float_text(double v);
 void f_int_put(std::ostream& out, int v, char sep);
 void f_flag_put(std::ostream& out, bool v, char sep);

@@ -45,6 +45,9 @@ TEST(files, paths_inside_the_working_folder)
                               {"..\\secret", false}, {"models\\..\\..\\x", false}, {"models/../x", false},
                               {"..", false}};
     for(const auto& c : cases) EXPECT_EQ(is_inside_working_folder(c.path), c.inside) << c.path;
+    // The system opens a name only up to a NUL: "..\0abc" was let through and named the parent folder.
+    EXPECT_FALSE(is_inside_working_folder(std::string("..\0abc", 6)));
+    EXPECT_FALSE(is_inside_working_folder(std::string("models\\x\0", 9)));
 }
 
 TEST(files, atomic_write_replaces_only_on_success)

@@ -75,6 +75,19 @@ TEST(tokens, floats_are_written_like_percent_g_without_exponents)
     for(float v : values) EXPECT_FLOAT_EQ(str_to_float(float_text(v)), v) << v;
 }
 
+TEST(tokens, integers_too_long_for_a_token_are_written_at_the_nearest_that_fits)
+{
+    // A ten-digit value read from a damaged file was written back whole and shifted every later value.
+    std::ostringstream out;
+    const int values[] = {2147483647, -2147483647 - 1, 999999999, -99999999, 1000000000, -100000000};
+    for(int v : values) f_int_put(out, v, ',');
+    f_int_put(out, 7, '\n');
+    std::istringstream in(out.str());
+    const int want[] = {999999999, -99999999, 999999999, -99999999, 999999999, -99999999, 7};
+    for(int w : want) EXPECT_EQ(f_int_get(in), w);
+    EXPECT_TRUE(f_at_end(in));
+}
+
 TEST(tokens, writers_ignore_the_locale)
 {
     // A decimal comma or digit grouping in the process or stream locale would corrupt every file.
