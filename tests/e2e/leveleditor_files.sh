@@ -1,0 +1,106 @@
+# leveleditor_files.sh: the level editor's file commands in a prepared working folder: a stamped
+# cube saved with F2 and loaded with F3, the cube clipboard through F9 and F10, a sky box with F5
+# and F6, a texture set with F7, and names that do not exist.
+source "$(dirname "$0")/leveleditor_lib.sh"
+shots=${KVL_SHOTS:-$KVL_BUILD_DIR/e2e-shots}
+mkdir -p "$shots"
+
+prepare_work
+start_editor
+check "the level editor opens its window" test -n "$program_pid"
+
+# A left click stamps the edit cube at the cursor; F2 saves the level under the typed name.
+button 1
+cursorstep 40 0
+button 1
+flyback
+filecommand F2 room.map
+check "F2 writes the level file" test -s "$work/room.map"
+check "F2 says it saved" said "Saved room.map"
+check "two stamped cubes are twelve quads" summary_has "$work/room.map" "quads 12"
+check "with four floors and ceilings and eight walls" \
+    test "$(summary_count "$work/room.map" "barrier 0")" -eq 8 -a "$(summary_count "$work/room.map" "barrier 1")" -eq 2
+check "and the 68 roster models in its model table" summary_has "$work/room.map" "models 68"
+
+# The clipboard: the cube with a floor on face 0 stored in slot 5 and saved as a set; slot 5 is
+# then overwritten in memory, and loading the set brings the floor back for Alt+5 to recall.
+press c
+press 5
+filecommand F9 cubes.set
+check "F9 writes the cube set" test -s "$work/cubes.set"
+check "a cube set is ten cubes of 90 values and the notice" \
+    test "$(tr ',\n' '\n\n' <"$work/cubes.set" | wc -l)" -eq 900
+press c; press c; press c
+press 5
+filecommand F10 cubes.set
+check "F10 says it loaded" said "Loaded cubes.set"
+press alt+5
+cursorstep 40 0
+button 1
+filecommand F2 cubes.map
+check "the recalled cube stamps its floor face from the loaded set" \
+    test "$(summary_count "$work/cubes.map" "barrier 1")" -eq 4
+
+# Names that do not exist change nothing and say so.
+filecommand F3 nothing.map
+check "F3 with a missing level says so" said "Not found: nothing.map"
+filecommand F10 nothing.set
+check "F10 with a missing cube set says so" said "Not found: nothing.set"
+filecommand F5 nothing.mdl
+check "F5 looks in the models folder" said "Not found: models/nothing.mdl"
+
+# A sky box from the models folder shows behind the level and is saved with it; F6 hides it.
+screenshot "$work/before-sky.png"
+filecommand F5 skybox.mdl
+check "F5 loads the sky box" said "Sky box loaded"
+sleep 0.3
+screenshot "$shots/leveleditor-skybox.png"
+check "the sky box shows" differ "$work/before-sky.png" "$shots/leveleditor-skybox.png" 50000
+filecommand F2 sky.map
+check "the level is saved with its sky box" summary_has "$work/sky.map" "skybox 1"
+press F6
+sleep 0.3
+filecommand F2 nosky.map
+check "F6 unloads it" said "Sky box unloaded"
+check "and the next save has none" summary_has "$work/nosky.map" "skybox 0"
+
+# A texture set from the textures folder replaces the textures at once and is saved with the level;
+# a missing one is said and the next save has no set of its own.
+screenshot "$work/before-night.png"
+filecommand F7 night.dat
+check "F7 loads the texture set" said "Loaded textures/night.dat"
+sleep 0.3
+screenshot "$shots/leveleditor-night.png"
+check "the night textures show" differ "$work/before-night.png" "$shots/leveleditor-night.png" 20000
+filecommand F2 night.map
+check "the level names its texture set" summary_has "$work/night.map" 'textures 1 textures\night.dat'
+filecommand F7 nothing.dat
+check "F7 with a missing set says so" said "Texture set not found: textures/nothing.dat"
+filecommand F2 day.map
+check "and the next save has no set of its own" summary_has "$work/day.map" "textures 0"
+quit_editor
+check "Esc ends the editor with status 0 (got $exit_status)" test "$exit_status" -eq 0
+
+# F3 in a fresh editor brings the saved level back: the same file is written again.
+start_editor
+cursorstep 0 -40
+cursorstep 0 -40 # the edit cube out of the way, above the level
+flyback
+screenshot "$work/empty.png"
+filecommand F3 room.map
+check "F3 says it loaded" said "Loaded room.map"
+sleep 0.3
+screenshot "$shots/leveleditor-loaded.png"
+check "the loaded level shows" differ "$work/empty.png" "$shots/leveleditor-loaded.png" 10000
+filecommand F2 again.map
+check "a loaded level saves to the same file" cmp -s "$work/room.map" "$work/again.map"
+if [ -f "$work/sample.map" ]; then
+    filecommand F3 sample.map
+    check "F3 loads the sample level" said "Loaded sample.map"
+    sleep 0.3
+    screenshot "$shots/leveleditor-sample.png"
+fi
+quit_editor
+check "Esc ends the editor with status 0 (got $exit_status)" test "$exit_status" -eq 0
+[ "$failures" -eq 0 ] && rm -rf "$work" || echo "kept: $work"
+finish

@@ -1,0 +1,159 @@
+# leveleditor_lib.sh: helpers for the level editor's end-to-end tests (sourced, not a test itself).
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# wait_window takes a pattern: the title's brackets and dot are escaped.
+editortitle='KVL3 Level Editor \(Ver 2\.0\)'
+
+# start_editor: the level editor in $work, its window found and the pointer in it.
+start_editor()
+{
+    start_program kvl3lev_v2
+    wait_window "$editortitle" || return 1
+    sleep 0.3
+}
+
+# quit_editor: Esc, and the exit status in $exit_status.
+quit_editor()
+{
+    press Escape
+    wait_exit 20
+}
+
+# button <1 left | 3 right>: a click held about 100 ms.
+button()
+{
+    xdotool mousedown "$1"; sleep 0.12; xdotool mouseup "$1"; sleep 0.15
+}
+
+# wheel <up|down> [notches]: one wheel notch at a time, each taken in its own frame.
+wheel()
+{
+    local b=4 n=${2:-1}
+    [ "$1" = down ] && b=5
+    for ((k = 0; k < n; k++)); do xdotool click "$b"; sleep 0.15; done
+}
+
+# cursorstep <dx> <dy>: one grid-cursor step per call, with the right button held (31 or more
+# mickeys in one direction make a step).
+cursorstep()
+{
+    xdotool mousedown 3; sleep 0.1
+    xdotool mousemove_relative -- "$1" "$2"; sleep 0.15
+    xdotool mouseup 3; sleep 0.1
+}
+
+# flyback: S held for two seconds takes the camera from inside the first cell to where it sees it.
+flyback()
+{
+    fly s 2
+}
+
+# centred: waits (up to 2 s) until the editor has taken the pointer back to the window's middle.
+centred()
+{
+    for _ in $(seq 40); do
+        [ "$(xdotool getmouselocation --shell | grep -E '^(X|Y)=' | tr '\n' ' ')" = "X=400 Y=300 " ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# look <dx> <dy>: mouse look by moves of at most 100 pixels, each after the editor has taken the
+# pointer back, so that it never leaves the window (without a window manager the keyboard follows
+# the pointer).
+look()
+{
+    local dx=$1 dy=$2 sx sy
+    while [ "$dx" -ne 0 ] || [ "$dy" -ne 0 ]; do
+        sx=$(( dx > 100 ? 100 : (dx < -100 ? -100 : dx) ))
+        sy=$(( dy > 100 ? 100 : (dy < -100 ? -100 : dy) ))
+        centred
+        xdotool mousemove_relative -- "$sx" "$sy"
+        dx=$((dx - sx)); dy=$((dy - sy))
+    done
+    centred
+    sleep 0.2
+}
+
+# cursorwheel <up|down>: the cursor a cell further away (up) or nearer (down), right button held.
+cursorwheel()
+{
+    local b=4
+    [ "$1" = down ] && b=5
+    xdotool mousedown 3; sleep 0.1
+    xdotool click "$b"; sleep 0.15
+    xdotool mouseup 3; sleep 0.1
+}
+
+# fly <key> <seconds>: holds a flight key.
+fly()
+{
+    xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; sleep 0.1
+}
+
+# filecommand <key> <name>: a file command with the name typed at its prompt.
+filecommand()
+{
+    press "$1"
+    sleep 0.2
+    type_name "$2"
+    sleep 0.4
+}
+
+# said <text>: the editor said this on stderr (its status line).
+said() { grep -q -F -- "$1" "$work/stderr.txt"; }
+
+# level_summary <file>: what a level file holds, one fact per line, read token by token:
+#   quads N | barrier TYPE | object MODEL KIND SUBTYPE AMOUNT X Y Z | navpt I X Y Z TYPE LINKS...
+#   skybox 0|1 | textures 0|1 [NAME] | models N
+level_summary()
+{
+    awk 'BEGIN { RS = "[,\n]" }
+    { t[n++] = $0 }
+    END {
+        p = 0; q = 0
+        for (i = 0; i < 2000; i++) { u = t[p++]; if (u == 1) { q++; p += 26 } }
+        print "quads " q
+        for (i = 0; i < 500; i++) { ty = t[p++]; if (ty >= 0) { print "barrier " ty; p += 12 } }
+        for (i = 0; i < 500; i++) {
+            m = t[p++]
+            if (m >= 0) {
+                print "object " m " " t[p] " " t[p+1] " " t[p+3] " " t[p+7] " " t[p+8] " " t[p+9]
+                p += 13
+            }
+        }
+        for (i = 0; i < 200; i++) {
+            links = ""
+            for (k = 0; k < 10; k++) { l = t[p++]; if (l >= 0) links = links " " l }
+            x = t[p++]; y = t[p++]; z = t[p++]; ty = t[p++]
+            if (ty >= 0 || links != "") print "navpt " i " " x " " y " " z " " ty links
+        }
+        s = t[p++]; print "skybox " s; if (s == 1) p += 200 * 27 + 5
+        a = t[p++]; if (a == 1) print "textures 1 " t[p++]; else print "textures 0"
+        c = 0; for (i = 0; i < 200; i++) { f = t[p++]; if (f == 1) { c++; p++ } }
+        print "models " c
+    }' "$1"
+}
+
+# summary_has <file> <line>: the level file's summary holds exactly this line.
+summary_has() { level_summary "$1" | grep -q -x -F -- "$2"; }
+# summary_count <file> <prefix>: how many summary lines start with it.
+summary_count() { level_summary "$1" | grep -c -F -- "$2" || true; }
+
+# differ <a.png> <b.png> <min-pixels>: the two pictures differ in at least that many pixels.
+differ()
+{
+    local n
+    n=$(compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1)
+    [ "${n%.*}" -ge "$3" ]
+}
+
+# colour_pixels <file.png> <colour> [geometry]: how many pixels are of that colour (e.g. "#00FFFF"),
+# within the area (WxH+X+Y) when given.
+colour_pixels()
+{
+    local crop=()
+    [ -n "${3:-}" ] && crop=(-crop "$3" +repage)
+    convert "$1" "${crop[@]}" -fill black +opaque "$2" -fill white -opaque "$2" -colorspace Gray \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}
