@@ -4,6 +4,7 @@
 
 #include "core/files.h"
 #include "core/input.h"
+#include "core/textures.h"
 #include "geometry/modelfile.h"
 #include "leveleditor/pointer.h"
 #include "world/cubefile.h"
@@ -71,7 +72,14 @@ void loadtextureset(leveleditor& ed)
         ed.status.show("Texture set not found: " + shown(m.alttexname));
         return;
     }
-    if(ed.candraw) m.load_alternate_textures();
+    std::string error;
+    if(ed.candraw && !load_texture_objects(m.alttexname, texturesetsize, &error))
+    {
+        // A file that is no texture set is not stored with the level either.
+        m.alttextures = false;
+        ed.status.show("Could not read " + shown(m.alttexname) + ": " + error);
+        return;
+    }
     ed.status.show("Loaded " + shown(m.alttexname));
 }
 

@@ -78,6 +78,11 @@ filecommand F7 nothing.dat
 check "F7 with a missing set says so" said "Texture set not found: textures/nothing.dat"
 filecommand F2 day.map
 check "and the next save has no set of its own" summary_has "$work/day.map" "textures 0"
+echo "not a datafile" >"$work/textures/bad.dat"
+filecommand F7 bad.dat
+check "F7 with a file that is no texture set says why" said "Could not read textures/bad.dat: not an Allegro datafile"
+filecommand F2 bad.map
+check "and the level does not name it" summary_has "$work/bad.map" "textures 0"
 quit_editor
 check "Esc ends the editor with status 0 (got $exit_status)" test "$exit_status" -eq 0
 
