@@ -84,10 +84,15 @@ wait_exit()
     return 1
 }
 
+# Ends the program: SIGTERM first; Allegro's exit handler can hang on a signal, so after a short
+# grace it is killed outright.
 stop_program()
 {
     if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
-        kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null
+        kill "$program_pid" 2>/dev/null
+        for _ in $(seq 30); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$program_pid" 2>/dev/null
+        wait "$program_pid" 2>/dev/null
     fi
     program_pid=""
 }
