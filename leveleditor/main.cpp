@@ -1,4 +1,5 @@
 // main.cpp: the level editor's entry: start-up, then frames until Esc.
+#include "core/commandline.h"
 #include "core/display.h"
 #include "core/timing.h"
 #include "geometry/animation.h"
@@ -6,8 +7,26 @@
 
 #include <allegro.h>
 
-int main()
+namespace {
+
+const programinfo about = {
+    "kvl3lev_v2", "2.0",
+    "KVL3 Level Editor (Ver 2.0): builds the levels of the KVL3 arena shooter.\n"
+    "\n"
+    "Run it in a working folder that holds font.dat, maintext.dat, animations.dat, models/ and\n"
+    "textures/ (scripts/run.sh prepares one in ./work); levels and cube sets are saved to and\n"
+    "loaded from that folder by name. It takes the full screen, or an 800 x 600 window where the\n"
+    "full screen is not available.\n"
+    "\n"
+    "Space shows the keys of the current mode; End changes the mode (cubes, objects, navigation\n"
+    "points); W/A/S/D/Q/Z fly, the mouse looks around; the right button with the mouse and the\n"
+    "wheel moves the grid cursor; F2/F3 save and load a level; Esc quits without saving.\n"};
+
+} // namespace
+
+int main(int argc, char** argv)
 {
+    if(int status = handlecommandline(argc, argv, about); status >= 0) return status;
     screenwin = false;
     startlibraries("kvl3lev_v2");
     std::unique_ptr<leveleditor> ed = make_leveleditor();

@@ -1,12 +1,30 @@
 // main.cpp: the model editor's entry: start-up, then frames until Esc.
+#include "core/commandline.h"
 #include "core/display.h"
 #include "core/timing.h"
 #include "modeleditor/modeleditor.h"
 
 #include <allegro.h>
 
-int main()
+namespace {
+
+const programinfo about = {
+    "kvl3mod", "1.0",
+    "KVL 3 Model Editor: builds the models of the KVL3 arena shooter, up to 200 textured quads each.\n"
+    "\n"
+    "Run it in a folder that holds maintext.dat and animations.dat (scripts/run.sh model starts it\n"
+    "in ./work/models, beside the game's models); models are saved to and loaded from that folder\n"
+    "by name. It opens an 800 x 600 window.\n"
+    "\n"
+    "Hold Space for the keys; the mouse moves the 3D cursor, B places a corner (four make a quad),\n"
+    "the arrows turn the camera, X with 1..9, 0, -, = plays an animation; F2/F3 save and load a\n"
+    "model, F6 with a key saves a body part, F7 splices a model in; Esc quits without saving.\n"};
+
+} // namespace
+
+int main(int argc, char** argv)
 {
+    if(int status = handlecommandline(argc, argv, about); status >= 0) return status;
     startlibraries("kvl3mod");
     install_FPS_counter();
     requestglcontext();

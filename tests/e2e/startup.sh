@@ -26,5 +26,11 @@ for program in kvl3lev_v2 kvl3mod; do
     check "$program without a display ends with status 1" test $? -eq 1
     check "$program says there is no display" grep -q "no display" "$work/nodisplay.txt"
     rm -rf "$work"
+
+    # --help and --version answer without a display; anything else is refused.
+    check "$program --version" sh -c "env -u DISPLAY '$KVL_BUILD_DIR/$program' --version | grep -q '^$program '"
+    check "$program --help" sh -c "env -u DISPLAY '$KVL_BUILD_DIR/$program' --help | grep -q '^Usage: $program'"
+    env -u DISPLAY "$KVL_BUILD_DIR/$program" --bogus >/dev/null 2>&1
+    check "$program refuses an unknown option with status 2" test $? -eq 2
 done
 finish

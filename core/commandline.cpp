@@ -1,0 +1,27 @@
+// commandline.cpp: --help and --version.
+#include "core/commandline.h"
+
+#include <cstdio>
+#include <cstring>
+
+#ifndef KVL_VERSION
+#define KVL_VERSION "unknown"
+#endif
+
+int handlecommandline(int argc, char** argv, const programinfo& info)
+{
+    if(argc < 2) return -1;
+    std::string usage = "Usage: " + info.name + " [--help | --version]\n";
+    if(argc == 2 && std::strcmp(argv[1], "--version") == 0)
+    {
+        std::printf("%s %s (KVL3 content tools %s)\n", info.name.c_str(), info.version.c_str(), KVL_VERSION);
+        return 0;
+    }
+    if(argc == 2 && std::strcmp(argv[1], "--help") == 0)
+    {
+        std::printf("%s\n%s", usage.c_str(), info.help.c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "%s: unknown option %s\n%s", info.name.c_str(), argv[1], usage.c_str());
+    return 2;
+}

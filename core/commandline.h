@@ -1,0 +1,15 @@
+// commandline.h: the two options every program answers (--help, --version) before it opens a window.
+#pragma once
+
+#include <string>
+
+struct programinfo
+{
+    std::string name;    // "kvl3lev_v2"
+    std::string version; // "2.0"
+    std::string help;    // the text after the usage line
+};
+
+// Answers --help and --version on stdout and returns 0; any other argument gets the usage on stderr
+// and 2; no argument at all returns -1: the program starts as usual.
+int handlecommandline(int argc, char** argv, const programinfo& info);
