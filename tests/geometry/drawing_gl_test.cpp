@@ -324,7 +324,11 @@ TEST_F(drawing, animated_model_is_drawn_posed)
     std::string before = modeltext(m);
     float clocks[numofani] = {1.0f};
 
+    // Team quads take texture 25; with the plain texture in its slot the team colour shows pure.
+    unsigned int teamtexture = AllTex[25];
+    AllTex[25] = 0;
     draw_animated_model(m, v3dcamera(), clocks, 0.25f, -1, 1.0, false, 3);
+    AllTex[25] = teamtexture;
     keepframe("animated");
     EXPECT_TRUE(colour_is(centre(), 0, 0, 0));
     EXPECT_TRUE(colour_is(pixel_at(screencolumn(5), 300), 0, 255, 0));
