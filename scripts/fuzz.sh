@@ -41,8 +41,13 @@ for t in "${targets[@]}"; do
   corpus=$build/corpus/$t
   work=$build/work/$t
   mkdir -p "$corpus" "$work"
-  cp -n "$root"/fuzz/seeds/$t/* "$corpus"/ 2>/dev/null || true
-  for f in ${content_seeds[$t]}; do cp -n "$f" "$corpus/content-$(basename "$f")"; done
+  # The corpus grows from run to run; seeds already there are kept as they are.
+  for f in "$root"/fuzz/seeds/$t/*; do
+    [ -f "$f" ] && [ ! -e "$corpus/$(basename "$f")" ] && cp "$f" "$corpus/"
+  done
+  for f in ${content_seeds[$t]}; do
+    [ -f "$f" ] && [ ! -e "$corpus/content-$(basename "$f")" ] && cp "$f" "$corpus/content-$(basename "$f")"
+  done
   rm -f "$work/fuzz-0.log"
   echo "== fuzz_$t: ${seconds} s"
   # One fuzzer process at a time; its log goes to fuzz-0.log in the work folder.
