@@ -10,13 +10,16 @@ namespace {
 
 const float fullturn = 6.2831853f;
 
-// Fills one record part by part: which quads a part moves, then its keys in time order.
+// Fills one record part by part: which quads a part moves, then its keys in time order. The keys
+// of a figure's animation are given in figure units and placed like the figure.
+enum class units { model, figure };
 struct animbuilder
 {
     v3danimation& a;
+    units given;
     int keys[numofaniparts] = {};
 
-    explicit animbuilder(v3danimation& rec, float length, bool loop) : a(rec)
+    animbuilder(v3danimation& rec, float length, bool loop, units u = units::figure) : a(rec), given(u)
     {
         a = v3danimation{};
         a.length = length;
@@ -31,6 +34,11 @@ struct animbuilder
     void key(int p, float t, v3dpoint move, float rx, float ry, float rz, float scale, v3dpoint pivot)
     {
         int k = keys[p]++;
+        if(given == units::figure)
+        {
+            move = v3d(move.x * joint::scale, move.y * joint::scale, move.z * joint::scale);
+            pivot = joint::place(pivot);
+        }
         a.keytime[p][k] = t;
         a.keymove[p][k] = move;
         a.keyrotx[p][k] = rx;
@@ -210,7 +218,7 @@ void death(v3danimation& rec)
 // The whole model about its own vertical axis.
 void rotate(v3danimation& rec)
 {
-    animbuilder b(rec, 2.0f, true);
+    animbuilder b(rec, 2.0f, true, units::model);
     everything(b, 0);
     for(int i = 0; i <= 4; ++i) b.key(0, i * 0.5f, v3dpoint{}, 0, fullturn * i / 4, 0, 0, v3dpoint{});
 }
@@ -218,7 +226,7 @@ void rotate(v3danimation& rec)
 // Grows from a small flash to a big, turning ball.
 void explosion(v3danimation& rec)
 {
-    animbuilder b(rec, 0.5f, false);
+    animbuilder b(rec, 0.5f, false, units::model);
     everything(b, 0);
     b.key(0, 0, v3dpoint{}, 0, 0, 0, 0.2f, v3dpoint{});
     b.key(0, 0.15f, v3dpoint{}, 0.2f, 0.5f, 0, 1.4f, v3dpoint{});
@@ -228,52 +236,53 @@ void explosion(v3danimation& rec)
 // Drops spray out and fall.
 void bleed(v3danimation& rec)
 {
-    animbuilder b(rec, 0.5f, false);
+    animbuilder b(rec, 0.5f, false, units::model);
     everything(b, 0);
     b.key(0, 0, v3dpoint{}, 0, 0, 0, 0.4f, v3dpoint{});
     b.key(0, 0.2f, v3d(0, 0.1, 0), 0, 0.3f, 0, 1.3f, v3d(0, 0.1, 0));
     b.key(0, 0.5f, v3d(0, -0.8, 0), 0, 0.6f, 0, 1.7f, v3d(0, -0.8, 0));
 }
 
-// Weapon pick-ups float up and down and turn about the middle of the weapon, which sits where a
-// character's right hand would hold it.
+// A weapon pick-up is moved from the hand that would hold it to stand over the model's vertical
+// axis, shown larger than in a hand so it is seen across an arena, and turns and bobs up from the
+// floor and back.
 void powerup(v3danimation& rec)
 {
-    animbuilder b(rec, 2.0f, true);
+    animbuilder b(rec, 2.0f, true, units::model);
     everything(b, 0);
-    v3dpoint centre = joint::grip();
-    centre.z += 0.4f;
+    v3dpoint grip = joint::grip();
+    grip.z += 0.4f; // the middle of a weapon lies ahead of the grip
+    v3dpoint middle = joint::place(grip);
+    const float display = 1.4f;
     for(int i = 0; i <= 8; ++i)
     {
         float lift = (i & 1) ? 0.25f : 0.0f;
-        v3dpoint pivot = centre;
-        pivot.y += lift;
-        b.key(0, i * 0.25f, v3d(0, lift, 0), 0, fullturn * i / 8, 0, 0, pivot);
+        b.key(0, i * 0.25f, v3d(-middle.x, lift, -middle.z), 0, fullturn * i / 8, 0, display, v3dpoint{});
     }
 }
 
 // The nuclear blast swells while its cap climbs.
 void nuke(v3danimation& rec)
 {
-    animbuilder b(rec, 1.0f, false);
+    animbuilder b(rec, 1.0f, false, units::model);
     b.parts(0, nukeslot::cap, nukeslot::caplast);
     everything(b, 1);
     b.move(0, 0, v3dpoint{});
     b.move(0, 0.6f, v3d(0, 1.5, 0));
     b.move(0, 1.0f, v3d(0, 2.0, 0));
-    b.key(1, 0, v3dpoint{}, 0, 0, 0, 0.15f, v3d(0, -2, 0));
-    b.key(1, 0.4f, v3dpoint{}, 0, 0.5f, 0, 2.0f, v3d(0, -2, 0));
-    b.key(1, 1.0f, v3dpoint{}, 0, 1.0f, 0, 3.2f, v3d(0, -2, 0));
+    // The blast grows from the ground it stands on.
+    b.key(1, 0, v3dpoint{}, 0, 0, 0, 0.15f, v3dpoint{});
+    b.key(1, 0.4f, v3dpoint{}, 0, 0.5f, 0, 2.0f, v3dpoint{});
+    b.key(1, 1.0f, v3dpoint{}, 0, 1.0f, 0, 3.2f, v3dpoint{});
 }
 
 // Flames lick up and flicker.
 void fire(v3danimation& rec)
 {
-    animbuilder b(rec, 1.0f, false);
+    animbuilder b(rec, 1.0f, false, units::model);
     everything(b, 0);
     const float sizes[] = {1.0f, 1.25f, 0.9f, 1.2f, 1.0f};
-    for(int i = 0; i <= 4; ++i)
-        b.key(0, i * 0.25f, v3dpoint{}, 0, 0.4f * i, 0, sizes[i], v3d(0, -0.5, 0));
+    for(int i = 0; i <= 4; ++i) b.key(0, i * 0.25f, v3dpoint{}, 0, 0.4f * i, 0, sizes[i], v3dpoint{});
 }
 
 // Legs come forward and the figure sits on the ground, hands on its knees.
@@ -298,7 +307,7 @@ void sitdown(v3danimation& rec)
 // Lava blobs pour down the fall and drift along the river, two groups half a cycle apart.
 void lavafall(v3danimation& rec)
 {
-    animbuilder b(rec, 2.0f, true);
+    animbuilder b(rec, 2.0f, true, units::model);
     b.parts(0, lavaslot::fall, lavaslot::falllast);
     b.parts(1, lavaslot::fall2, lavaslot::fall2last);
     b.parts(2, lavaslot::river, lavaslot::riverlast);

@@ -77,9 +77,10 @@ void build(modelbuilder& b, const charspec& s)
         int a = side ? slot::leftarm : slot::rightarm;
         a = b.box(a, v3d(ax - s.arm, elbowy - s.arm, -s.arm), v3d(ax + s.arm, shouldery + 0.08, s.arm),
                   {front, back, rightside, leftside}, s.sleeves);
+        // The forearm runs from the elbow in to the hand, in front of the chest; a square prism,
+        // so its faces stay upright.
         float fx = sx * handx, fa = s.arm * 0.85f;
-        b.box(a, v3d(fx - fa, handy - fa, -s.arm), v3d(fx + fa, handy + fa, handz - 0.08),
-              {top, bottom, rightside, leftside}, s.sleeves);
+        b.prism(a, v3d(ax, handy, -s.arm), v3d(fx, handy, handz - 0.08), fa * 1.4142f, fa * 1.4142f, 4, s.sleeves);
         b.box(side ? slot::leftshoulder : slot::rightshoulder, v3d(ax - s.arm - 0.03, shouldery - 0.12, -s.arm - 0.03),
               v3d(ax + s.arm + 0.03, shouldery + 0.12, s.arm + 0.03), {top, side ? leftside : rightside}, s.sleeves);
         b.box(side ? slot::lefthand : slot::righthand, v3d(fx - 0.1, handy - 0.11, handz - 0.1),
@@ -189,6 +190,7 @@ void build(modelbuilder& b, const charspec& s)
         break;
     }
     if(s.extras) s.extras(b, s);
+    joint::placefigure(b, 0, slot::last);
 }
 
 // Extra pieces: a cape, a tie, a backpack, an emblem on the chest.

@@ -2,23 +2,38 @@
 // weapons that fit their hands and the animations that swing their limbs.
 #pragma once
 
+#include "content/shapes.h"
 #include "geometry/math3d.h"
 
-// A figure stands on y = -2.2 and faces +z; its right side is at -x. The second weapon range is
-// the first moved 1.6 along x, so the hands are 1.6 apart.
+// A figure is drawn up in the units below, standing on y = -2.2 and facing +z with its right side
+// at -x, and is then placed in the model by place(): enlarged to the level's scale (eyes about 6.3
+// above the feet) and lifted so that the bottom of a held weapon's handle, `restlevel`, comes to
+// y = 0. A weapon pick-up drawn at a floor's height thus rests on the floor.
 namespace joint {
+const float scale = 1.65f;
+const float restlevel = -0.1f;
 const float groundy = -2.2f;
 const float hipy = -0.35f, hipx = 0.3f;
 const float shouldery = 0.95f, shoulderx = 0.62f;
 const float elbowy = 0.2f;
-const float handx = 0.8f, handy = 0.15f, handz = 0.55f;
+// The second weapon is the first moved 1.6 along x, so the placed hands must be 1.6 apart.
+const float handx = 0.8f / scale, handy = 0.15f, handz = 0.55f;
 const float necky = 1.05f, heady = 1.25f;
+inline v3dpoint place(v3dpoint p) { return v3d(p.x * scale, (p.y - restlevel) * scale, p.z * scale); }
 inline v3dpoint righthip() { return v3d(-hipx, hipy, 0); }
 inline v3dpoint lefthip() { return v3d(hipx, hipy, 0); }
 inline v3dpoint rightshoulder() { return v3d(-shoulderx, shouldery, 0); }
 inline v3dpoint leftshoulder() { return v3d(shoulderx, shouldery, 0); }
 // Where a held weapon's grip sits: the right hand.
 inline v3dpoint grip() { return v3d(-handx, handy, handz); }
+// Moves quads first..last, drawn up in figure units, to their place in the model.
+// Free slots stay cleared.
+inline void placefigure(modelbuilder& b, int first, int last)
+{
+    for(int q = first; q <= last; ++q)
+        if(b.model().quads[q].used)
+            for(v3dpoint& p : b.model().quads[q].points) p = place(p);
+}
 } // namespace joint
 
 // Quad slots of a character, within the body-part ranges, so animations can pick limbs by index.
@@ -51,7 +66,7 @@ const int fall = 20, falllast = 39;
 const int river = 40, riverlast = 59;
 const int fall2 = 60, fall2last = 79;
 const int river2 = 80, river2last = 99;
-const float fallheight = 6.0f;
+const float fallheight = 10.0f; // one cube
 const float riverlength = 8.0f;
 } // namespace lavaslot
 

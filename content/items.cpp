@@ -1,4 +1,5 @@
-// items.cpp: ammunition and power-up pick-ups, projectiles and effects, centred on their origin.
+// items.cpp: ammunition, health and power-up pick-ups, the nuclear blast and the fire, standing on
+// the floor at their origin; projectiles, blood and the explosion, centred on it.
 #include "content/figure.h"
 #include "content/models.h"
 #include "content/texturemap.h"
@@ -194,7 +195,7 @@ void health(modelbuilder& b)
 }
 
 // A power-up: a chrome-edged tablet with its icon on both faces.
-void powerup(modelbuilder& b, int icon)
+void poweruptablet(modelbuilder& b, int icon)
 {
     int q = b.box(0, v3d(-0.5, -0.5, -0.08), v3d(0.5, 0.5, 0.08), {rightside, leftside, top, bottom}, tex(TX_CHROME));
     b.box(q, v3d(-0.5, -0.5, -0.08), v3d(0.5, 0.5, 0.08), {front, back}, tex(icon));
@@ -204,31 +205,41 @@ void powerup(modelbuilder& b, int icon)
 
 std::vector<startermodel> item_models()
 {
+    // Pick-ups are drawn up about a unit across and enlarged to be seen across an arena; what
+    // weapons fire and what hits a figure is enlarged like the figures and stays centred.
+    auto figuresized = [](std::function<void(modelbuilder&)> build) {
+        return [build](modelbuilder& b) {
+            build(b);
+            b.scale(0, numofmodelquads - 1, v3dpoint{}, joint::scale);
+        };
+    };
+    const float ammo = 2.6f;
+    auto powerup = [&](int icon) { return standing(ammo, [icon](modelbuilder& b) { poweruptablet(b, icon); }); };
     return {
-        {"ITpdrb", itpdrb},
-        {"ITpowdr", itpowdr},
-        {"mushroom", mushroom},
-        {"blood", blood},
-        {"explode", explode},
-        {"pplane", pplane},
-        {"pstar", pstar},
-        {"cheeseb", cheeseb},
-        {"tpick", tpick},
-        {"bullet", bullet},
-        {"rocket", rocket},
-        {"nuke", nukebomb},
-        {"planes", planes},
-        {"pstars", pstars},
-        {"cheesep", cheesep},
-        {"tpickbox", tpickbox},
-        {"fire", fire},
-        {"eball", eball},
-        {"health", health},
-        {"nododge", [](modelbuilder& b) { powerup(b, TX_ICONNODODGE); }},
-        {"infammo", [](modelbuilder& b) { powerup(b, TX_ICONINFAMMO); }},
-        {"invuln", [](modelbuilder& b) { powerup(b, TX_ICONINVULN); }},
-        {"speedup", [](modelbuilder& b) { powerup(b, TX_ICONSPEED); }},
-        {"jumpup", [](modelbuilder& b) { powerup(b, TX_ICONJUMP); }},
-        {"megadam", [](modelbuilder& b) { powerup(b, TX_ICONMEGADAM); }},
+        {"ITpdrb", figuresized(itpdrb)},
+        {"ITpowdr", standing(ammo, itpowdr)},
+        {"mushroom", standing(1, mushroom)},
+        {"blood", figuresized(blood)},
+        {"explode", figuresized(explode)},
+        {"pplane", figuresized(pplane)},
+        {"pstar", figuresized(pstar)},
+        {"cheeseb", figuresized(cheeseb)},
+        {"tpick", figuresized(tpick)},
+        {"bullet", figuresized(bullet)},
+        {"rocket", figuresized(rocket)},
+        {"nuke", standing(2.2f, nukebomb)},
+        {"planes", standing(ammo, planes)},
+        {"pstars", standing(3, pstars)},
+        {"cheesep", standing(ammo, cheesep)},
+        {"tpickbox", standing(ammo, tpickbox)},
+        {"fire", standing(2, fire)},
+        {"eball", figuresized(eball)},
+        {"health", standing(3, health)},
+        {"nododge", powerup(TX_ICONNODODGE)},
+        {"infammo", powerup(TX_ICONINFAMMO)},
+        {"invuln", powerup(TX_ICONINVULN)},
+        {"speedup", powerup(TX_ICONSPEED)},
+        {"jumpup", powerup(TX_ICONJUMP)},
+        {"megadam", powerup(TX_ICONMEGADAM)},
     };
 }

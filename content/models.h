@@ -24,5 +24,15 @@ std::vector<startermodel> scenery_models();
 // Sky boxes: seen from inside, drawn around the eye at scale 50.
 std::vector<startermodel> skybox_models();
 
+// A model drawn up by `build` round its origin, enlarged by `size` and stood on y = 0 (the floor
+// of the cell it is placed in).
+inline std::function<void(modelbuilder&)> standing(float size, std::function<void(modelbuilder&)> build)
+{
+    return [size, build](modelbuilder& b) {
+        build(b);
+        b.restonfloor(size);
+    };
+}
+
 // Builds one character by roster name into b (used by the statue too).
 void build_character(modelbuilder& b, const std::string& name);

@@ -7,8 +7,6 @@
 #include "world/level.h"
 #include "world/roster.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -53,30 +51,17 @@ v3dpoint cellpos(int x, int y, int z) { return v3d(origin.x + x * cell, origin.y
 // The middle of a cell at height h over the floor, where the level editor places objects.
 v3dpoint cellmiddle(int x, float h, int z) { return v3d(origin.x + x * cell + 5, origin.y + h, origin.z + z * cell + 5); }
 
+// The level editor places the Cheese Spray Gun and the NUKE GUN 1 unit and the Double-Bladed
+// Cheese Saber 3 units over the floor.
+float editorlift(int subtype) { return subtype == 1 || subtype == 9 ? 1 : subtype == 10 ? 3 : 0; }
+
 class builder
 {
 public:
     gamemap& map;
-    std::string folder;
     bool ok = true;
 
-    builder(gamemap& m, const std::string& f) : map(m), folder(f) {}
-
-    // How far a model must be raised to rest on the floor: models are built round their origin.
-    // Whole units, as the editor's finest cursor step places them.
-    float restinglift(int model)
-    {
-        const char* name = nullptr;
-        for(const rosterentry& e : builtinroster)
-            if(e.slot == model) name = e.name;
-        v3dmodel m;
-        if(!name || !load_model_file(folder + "/models/" + name + ".mdl", m)) return 0;
-        float lowest = 0;
-        for(const v3dquad& q : m.quads)
-            if(q.used)
-                for(const v3dpoint& p : q.points) lowest = std::min(lowest, p.y);
-        return std::ceil(-lowest);
-    }
+    explicit builder(gamemap& m) : map(m) {}
 
     void stamp(int x, int y, int z, const v3dcube& c)
     {
@@ -84,15 +69,14 @@ public:
         if(!r.placed) fail(r.message);
     }
 
-    // Places o standing on the floor below it.
-    void object(gameobject o)
+    void object(const gameobject& o)
     {
-        o.pos.y += restinglift(o.kind == kinditem ? item_model(o.subtype, o.model) : o.model);
         placeresult r = map.place_object(o);
         if(!r.placed) fail(r.message);
     }
 
-    // An item as the level editor's number keys set it up, placed in the middle of a cell.
+    // An item as the level editor's number keys set it up, placed in the middle of a cell on the
+    // floor at height h, as the editor places it.
     void item(int subtype, int model, double amount, int x, float h, int z, double angy = 0)
     {
         gameobject o;
@@ -101,17 +85,19 @@ public:
         o.subtype = subtype;
         o.model = model;
         o.amount = amount;
-        o.pos = cellmiddle(x, h, z);
+        o.pos = cellmiddle(x, h + editorlift(subtype), z);
         o.angy = angy;
         object(o);
     }
 
-    void scenery(int model, int x, float h, int z, double angy)
+    // A plain model in the middle of a cell, or moved from there by whole units as the editor's
+    // finest cursor steps move it.
+    void scenery(int model, int x, float h, int z, double angy, v3dpoint shift = v3dpoint{})
     {
         gameobject o;
         set_as_default(o);
         o.model = model;
-        o.pos = cellmiddle(x, h, z);
+        o.pos = psum(cellmiddle(x, h, z), shift);
         o.angy = angy;
         object(o);
     }
@@ -207,8 +193,9 @@ void platform(builder& b)
 
 void objects(builder& b)
 {
-    // Weapons 1..11 round the open middle and on the platform, ammunition beside them.
-    const int weaponcells[11][2] = {{1, 1}, {3, 1}, {5, 1}, {1, 3}, {1, 5}, {6, 4}, {3, 3}, {4, 4}, {7, 1}, {6, 6}, {4, 6}};
+    // Weapons 1..11 round the fighter in the open middle and on the platform, each in a cell of its
+    // own with its ammunition by the cell's corner.
+    const int weaponcells[11][2] = {{1, 1}, {3, 1}, {5, 1}, {1, 3}, {1, 5}, {6, 4}, {3, 3}, {2, 4}, {7, 1}, {6, 6}, {7, 5}};
     for(int w = 1; w <= 11; ++w)
     {
         const weaponrow& row = theweapons[w];
@@ -222,7 +209,7 @@ void objects(builder& b)
             o.kind = kinditem;
             o.subtype = firstammoitem + w;
             o.amount = row.ammo / 2;
-            o.pos = psum(cellmiddle(x, floor, z), v3d(-3, 0, 3));
+            o.pos = psum(cellmiddle(x, floor, z), v3d(-4, 0, 4));
             b.object(o);
         }
     }
@@ -233,14 +220,15 @@ void objects(builder& b)
     b.item(firstflagitem, flagmodel, 0, 0, 0, 7);        // the red team's flag
     b.item(firstflagitem + 1, flagmodel, 0, 7, cell, 0); // the blue team's, on the platform
 
-    // Scenery: signs by the walls, the fighter in the roofless middle, lava by the east wall.
+    // Scenery: signs by the walls, the statue under the window, the fighter in the roofless middle,
+    // and lava pouring down the platform's front into a river.
     b.scenery(55, 0, 0, 4, 90);
     b.scenery(56, 3, 0, 0, 0);
     b.scenery(58, 7, 0, 7, 225);
-    b.scenery(61, 0, 0, 2, 90);
-    b.scenery(60, 2, 0, 4, 30);
-    b.scenery(lavarivermodel, 7, 0, 4, 90);
-    b.scenery(lavafallmodel, 7, 0, 5, 270);
+    b.scenery(61, 0, 0, 3, 90);
+    b.scenery(60, 4, 0, 4, 30);
+    b.scenery(lavafallmodel, platformx, 0, platformz + 1, 0, v3d(5, 0, -4)); // its back against the platform
+    b.scenery(lavarivermodel, platformx, 0, platformz + 1, 0, v3d(5, 0, 1));
 }
 
 // Navigation points at eye height over a 3 x 3 grid of cells with two-way links, one on the ramp
@@ -314,7 +302,7 @@ bool write_sample_level(const std::string& folder)
 {
     setweapons();
     auto map = std::make_unique<gamemap>();
-    builder b(*map, folder);
+    builder b(*map);
     floors(b);
     walls(b);
     roof(b);

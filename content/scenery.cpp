@@ -1,5 +1,5 @@
 // scenery.cpp: road signs, the fighter, the statue, the lava river and fall, the ball, the pointer
-// and the team flag.
+// and the team flag, each standing on the floor at its origin.
 #include "content/figure.h"
 #include "content/models.h"
 #include "content/texturemap.h"
@@ -63,6 +63,14 @@ void fighter(modelbuilder& b)
         b.quad(q++, v3d(x - 0.4, 0.01, -2.2), v3d(x + 0.4, 0.01, -2.2), v3d(x + 0.4, 0.01, -1.4), v3d(x - 0.4, 0.01, -1.4),
                tex(TX_TARGET));
     }
+    // Landing gear: a nose wheel and two main wheels under the wings, so it stands on the floor.
+    const double gear[3][2] = {{0, 2.6}, {-1.4, -1.6}, {1.4, -1.6}};
+    for(const auto& g : gear)
+    {
+        q = b.box(q, v3d(g[0] - 0.06, -1.0, g[1] - 0.06), v3d(g[0] + 0.06, 0, g[1] + 0.06), {front, back, rightside, leftside},
+                  tex(TX_CHROME));
+        q = b.box(q, v3d(g[0] - 0.1, -1.3, g[1] - 0.3), v3d(g[0] + 0.1, -0.7, g[1] + 0.3), tex(TX_RUBBER));
+    }
 }
 
 void movastat(modelbuilder& b)
@@ -71,16 +79,16 @@ void movastat(modelbuilder& b)
     v3dmodel& m = b.model();
     for(int q = 0; q < numofmodelquads; ++q)
         if(m.quads[q].used) b.repaint(q, tex(TX_STATUESTONE, rgb(230, 230, 225)));
-    // Stand the figure on a plinth, and make it larger than life.
-    b.scale(0, slot::last, v3d(0, joint::groundy, 0), 1.3f);
-    b.transform(0, slot::last, v3dpoint{}, 0, 0, v3d(0, 1.2, 0));
-    b.box(slot::weapon, v3d(-1.3, joint::groundy, -1.3), v3d(1.3, joint::groundy + 1.2, 1.3),
-          {front, back, rightside, leftside, top}, tex(TX_MARBLE));
-    b.box(slot::weapon + 5, v3d(-1.5, joint::groundy, -1.5), v3d(1.5, joint::groundy + 0.3, 1.5),
-          {front, back, rightside, leftside, top}, tex(TX_MARBLE, rgb(200, 200, 205)));
-    float z = 1.31f;
-    b.quad(slot::weapon + 10, v3d(-0.9, joint::groundy + 0.4, z), v3d(0.9, joint::groundy + 0.4, z),
-           v3d(0.9, joint::groundy + 1.0, z), v3d(-0.9, joint::groundy + 1.0, z), tex(TX_GOLD));
+    // Larger than life, on a plinth standing on the floor.
+    const float plinth = 2.0f, half = 2.0f;
+    float feet = joint::place(v3d(0, joint::groundy, 0)).y;
+    b.scale(0, slot::last, v3d(0, feet, 0), 1.2f);
+    b.transform(0, slot::last, v3dpoint{}, 0, 0, v3d(0, plinth - feet, 0));
+    b.box(slot::weapon, v3d(-half, 0, -half), v3d(half, plinth, half), {front, back, rightside, leftside, top}, tex(TX_MARBLE));
+    b.box(slot::weapon + 5, v3d(-half - 0.3, 0, -half - 0.3), v3d(half + 0.3, 0.5, half + 0.3), {front, back, rightside, leftside, top},
+          tex(TX_MARBLE, rgb(200, 200, 205)));
+    float z = half + 0.01f;
+    b.quad(slot::weapon + 10, v3d(-1.4, 0.7, z), v3d(1.4, 0.7, z), v3d(1.4, 1.7, z), v3d(-1.4, 1.7, z), tex(TX_GOLD));
 }
 
 // Lava blobs: small lumps in the lava animation's slots.
@@ -96,31 +104,43 @@ void blobs(modelbuilder& b, int first, int last, v3dpoint start, v3dpoint step, 
     }
 }
 
+// Lava lies a little over the floor it is placed on, so the two never fight for the same depth.
+const float lavay = 0.05f;
+
 void lavarivr(modelbuilder& b)
 {
-    const float l = lavaslot::riverlength;
+    const float l = lavaslot::riverlength, y0 = lavay, y1 = 0.45f, w0 = 1.2f, w1 = 1.6f, w2 = 2.6f;
     // The channel: a glowing bed between crusted banks, running along x.
-    b.quad(0, v3d(-l, -0.3, 1.2), v3d(l, -0.3, 1.2), v3d(l, -0.3, -1.2), v3d(-l, -0.3, -1.2), tex(TX_LAVAFLOW));
-    b.quad(1, v3d(-l, -0.3, -1.2), v3d(l, -0.3, -1.2), v3d(l, 0.2, -1.6), v3d(-l, 0.2, -1.6), tex(TX_LAVACRUST));
-    b.quad(2, v3d(l, -0.3, 1.2), v3d(-l, -0.3, 1.2), v3d(-l, 0.2, 1.6), v3d(l, 0.2, 1.6), tex(TX_LAVACRUST));
-    b.quad(3, v3d(-l, 0.2, -1.6), v3d(l, 0.2, -1.6), v3d(l, 0.2, -2.6), v3d(-l, 0.2, -2.6), tex(TX_LAVACRUST));
-    b.quad(4, v3d(l, 0.2, 1.6), v3d(-l, 0.2, 1.6), v3d(-l, 0.2, 2.6), v3d(l, 0.2, 2.6), tex(TX_LAVACRUST));
+    b.quad(0, v3d(-l, y0, w0), v3d(l, y0, w0), v3d(l, y0, -w0), v3d(-l, y0, -w0), tex(TX_LAVAFLOW));
+    b.quad(1, v3d(-l, y0, -w0), v3d(l, y0, -w0), v3d(l, y1, -w1), v3d(-l, y1, -w1), tex(TX_LAVACRUST));
+    b.quad(2, v3d(l, y0, w0), v3d(-l, y0, w0), v3d(-l, y1, w1), v3d(l, y1, w1), tex(TX_LAVACRUST));
+    b.quad(3, v3d(-l, y1, -w1), v3d(l, y1, -w1), v3d(l, y1, -w2), v3d(-l, y1, -w2), tex(TX_LAVACRUST));
+    b.quad(4, v3d(l, y1, w1), v3d(-l, y1, w1), v3d(-l, y1, w2), v3d(l, y1, w2), tex(TX_LAVACRUST));
+    // The banks' outer sides and ends, down to the floor.
+    b.quad(5, v3d(l, 0, -w2), v3d(-l, 0, -w2), v3d(-l, y1, -w2), v3d(l, y1, -w2), tex(TX_ROCK));
+    b.quad(6, v3d(-l, 0, w2), v3d(l, 0, w2), v3d(l, y1, w2), v3d(-l, y1, w2), tex(TX_ROCK));
+    b.quad(7, v3d(l, 0, w2), v3d(l, 0, w0), v3d(l, y1, w1), v3d(l, y1, w2), tex(TX_ROCK));
+    b.quad(8, v3d(l, 0, -w0), v3d(l, 0, -w2), v3d(l, y1, -w2), v3d(l, y1, -w1), tex(TX_ROCK));
+    b.quad(9, v3d(-l, 0, w0), v3d(-l, 0, w2), v3d(-l, y1, w2), v3d(-l, y1, w1), tex(TX_ROCK));
+    b.quad(10, v3d(-l, 0, -w2), v3d(-l, 0, -w0), v3d(-l, y1, -w1), v3d(-l, y1, -w2), tex(TX_ROCK));
     // Blobs drift downstream half a river long and start again.
-    blobs(b, lavaslot::river, lavaslot::riverlast, v3d(-l, -0.25, -0.5), v3d(l / 4.0, 0, 0.35), 4);
-    blobs(b, lavaslot::river2, lavaslot::river2last, v3d(-l * 0.75, -0.25, 0.5), v3d(l / 4.0, 0, -0.3), 4);
+    blobs(b, lavaslot::river, lavaslot::riverlast, v3d(-l, y0 + 0.14, -0.5), v3d(l / 4.0, 0, 0.35), 4);
+    blobs(b, lavaslot::river2, lavaslot::river2last, v3d(-l * 0.75, y0 + 0.14, 0.5), v3d(l / 4.0, 0, -0.3), 4);
 }
 
 void lavafall(modelbuilder& b)
 {
-    const float h = lavaslot::fallheight;
-    // A sheet of lava pouring over a rock lip into a pool.
-    b.quad(0, v3d(-1.5, -h / 2, 0.2), v3d(1.5, -h / 2, 0.2), v3d(1.5, h / 2, 0.2), v3d(-1.5, h / 2, 0.2), tex(TX_LAVAFLOW));
-    int q = b.box(1, v3d(-2.2, -h / 2, -1.0), v3d(-1.5, h / 2 + 0.4, 0.5), {front, rightside, leftside, top}, tex(TX_ROCK));
-    q = b.box(q, v3d(1.5, -h / 2, -1.0), v3d(2.2, h / 2 + 0.4, 0.5), {front, rightside, leftside, top}, tex(TX_ROCK));
-    q = b.box(q, v3d(-1.5, h / 2, -1.0), v3d(1.5, h / 2 + 0.2, 0.6), {front, top}, tex(TX_LAVACRUST));
-    b.quad(q, v3d(-2.5, -h / 2, 2.5), v3d(2.5, -h / 2, 2.5), v3d(2.5, -h / 2, 0.2), v3d(-2.5, -h / 2, 0.2), tex(TX_LAVA));
-    blobs(b, lavaslot::fall, lavaslot::falllast, v3d(-0.8, h / 2, 0.45), v3d(0.4, -h / 8, 0), 5);
-    blobs(b, lavaslot::fall2, lavaslot::fall2last, v3d(0.8, h / 2 - h / 16, 0.45), v3d(-0.45, -h / 8, 0), 5);
+    // A sheet of lava pouring over a rock lip one cube high into a pool; its back goes against a wall.
+    const float h = lavaslot::fallheight, w = 1.8f, rock = 2.6f;
+    b.quad(0, v3d(-w, lavay, 0.2), v3d(w, lavay, 0.2), v3d(w, h, 0.2), v3d(-w, h, 0.2), tex(TX_LAVAFLOW));
+    int q = b.box(1, v3d(-rock, 0, -1.0), v3d(-w, h + 0.4, 0.5), {front, rightside, leftside, top}, tex(TX_ROCK));
+    q = b.box(q, v3d(w, 0, -1.0), v3d(rock, h + 0.4, 0.5), {front, rightside, leftside, top}, tex(TX_ROCK));
+    q = b.box(q, v3d(-w, h, -1.0), v3d(w, h + 0.2, 0.6), {front, top}, tex(TX_LAVACRUST));
+    q = b.box(q, v3d(-rock, 0, -1.0), v3d(rock, h + 0.4, -1.0), {back}, tex(TX_ROCK));
+    b.quad(q, v3d(-rock - 0.4, lavay, 3.4), v3d(rock + 0.4, lavay, 3.4), v3d(rock + 0.4, lavay, 0.2), v3d(-rock - 0.4, lavay, 0.2),
+           tex(TX_LAVA));
+    blobs(b, lavaslot::fall, lavaslot::falllast, v3d(-0.9, h - 0.3, 0.45), v3d(0.45, -h / 8, 0), 5);
+    blobs(b, lavaslot::fall2, lavaslot::fall2last, v3d(0.9, h - 0.3 - h / 16, 0.45), v3d(-0.45, -h / 8, 0), 5);
 }
 
 void football(modelbuilder& b)
@@ -160,24 +180,26 @@ void flag(modelbuilder& b)
 
 std::vector<startermodel> scenery_models()
 {
+    // Drawn up round their origin, then enlarged to the figures' scale and stood on the floor.
+    const float signsize = 1.7f;
     return {
-        {"stopsgn1", [](modelbuilder& b) { sign(b, TX_STOPSIGN, 2.4, 25, 8); }},
-        {"bikesign", [](modelbuilder& b) { sign(b, TX_BIKESIGN, 2.6); }},
-        {"sl35sign", [](modelbuilder& b) { sign(b, TX_SPEEDSIGN, 2.8); }},
-        {"stopsign", [](modelbuilder& b) { sign(b, TX_STOPSIGN, 2.6); }},
-        {"stopsgn2", [](modelbuilder& b) {
+        {"stopsgn1", standing(signsize, [](modelbuilder& b) { sign(b, TX_STOPSIGN, 2.4, 25, 8); })},
+        {"bikesign", standing(signsize, [](modelbuilder& b) { sign(b, TX_BIKESIGN, 2.6); })},
+        {"sl35sign", standing(signsize, [](modelbuilder& b) { sign(b, TX_SPEEDSIGN, 2.8); })},
+        {"stopsign", standing(signsize, [](modelbuilder& b) { sign(b, TX_STOPSIGN, 2.6); })},
+        {"stopsgn2", standing(signsize, [](modelbuilder& b) {
              int q = sign(b, TX_STOPSIGN, 2.6);
              // Full of holes, and a second plate below.
              b.quad(q, v3d(-0.5, 0.6, 0.095), v3d(0.5, 0.6, 0.095), v3d(0.5, 1.6, 0.095), v3d(-0.5, 1.6, 0.095), tex(TX_SPLAT));
              b.quad(q + 1, v3d(-0.7, -0.4, 0.08), v3d(0.7, -0.4, 0.08), v3d(0.7, 0.3, 0.08), v3d(-0.7, 0.3, 0.08), tex(TX_WARNING));
              b.quad(q + 2, v3d(0.7, -0.4, 0.07), v3d(-0.7, -0.4, 0.07), v3d(-0.7, 0.3, 0.07), v3d(0.7, 0.3, 0.07), tex(TX_SIGNBACK));
-         }},
-        {"fighter", fighter},
+         })},
+        {"fighter", standing(1.5f, fighter)},
         {"movastat", movastat},
         {"lavarivr", lavarivr},
         {"lavafall", lavafall},
-        {"football", football},
-        {"pointer", pointer},
-        {"flag", flag},
+        {"football", standing(2.8f, football)},
+        {"pointer", standing(2, pointer)},
+        {"flag", standing(1.8f, flag)},
     };
 }

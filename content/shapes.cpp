@@ -3,6 +3,7 @@
 
 #include "core/textures.h"
 
+#include <algorithm>
 #include <cmath>
 
 paintjob tex(int texture, colour tint)
@@ -141,6 +142,7 @@ void modelbuilder::transform(int first, int last, v3dpoint pivot, float angy, fl
     for(int q = first; q <= last; ++q)
         for(v3dpoint& p : m.quads[q].points)
         {
+            if(!m.quads[q].used) continue; // free slots stay cleared
             double x = p.x - pivot.x, y = p.y - pivot.y, z = p.z - pivot.z;
             double x1 = x * std::cos(ay) + z * std::sin(ay), z1 = -x * std::sin(ay) + z * std::cos(ay);
             double y2 = y * std::cos(ax) - z1 * std::sin(ax), z2 = y * std::sin(ax) + z1 * std::cos(ax);
@@ -152,5 +154,22 @@ void modelbuilder::scale(int first, int last, v3dpoint pivot, float s)
 {
     for(int q = first; q <= last; ++q)
         for(v3dpoint& p : m.quads[q].points)
-            p = v3d(pivot.x + (p.x - pivot.x) * s, pivot.y + (p.y - pivot.y) * s, pivot.z + (p.z - pivot.z) * s);
+            if(m.quads[q].used) p = v3d(pivot.x + (p.x - pivot.x) * s, pivot.y + (p.y - pivot.y) * s, pivot.z + (p.z - pivot.z) * s);
+}
+
+void modelbuilder::restonfloor(float s, float floor)
+{
+    float lowest = 0;
+    bool any = false;
+    for(const v3dquad& q : m.quads)
+        if(q.used)
+            for(const v3dpoint& p : q.points)
+            {
+                lowest = any ? std::min(lowest, p.y * s) : p.y * s;
+                any = true;
+            }
+    // Only quads in use move, so free slots stay cleared.
+    for(v3dquad& q : m.quads)
+        if(q.used)
+            for(v3dpoint& p : q.points) p = v3d(p.x * s, p.y * s - lowest + floor, p.z * s);
 }

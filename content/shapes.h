@@ -49,10 +49,13 @@ public:
     // An n-sided prism around the axis from a to b (radius r at a, r2 at b), sides only; returns
     // the next free slot. With caps, the two ends are closed by (n - 2) / 2 quads each (n even).
     int prism(int q, v3dpoint a, v3dpoint b, float r, float r2, int n, const paintjob& p, bool caps = false);
-    // Moves and turns quads first..last: rotation about Y by `angy` degrees about `pivot`, then
+    // Moves and turns the used quads of first..last: rotation about Y by `angy` degrees about `pivot`, then
     // about X by `angx`, then the offset.
     void transform(int first, int last, v3dpoint pivot, float angy, float angx, v3dpoint offset);
     void scale(int first, int last, v3dpoint pivot, float s);
+    // Enlarges the whole model by s about its origin, then lifts it so that its lowest corner is
+    // at y = `floor`: the model stands on the floor of the cell it is placed in.
+    void restonfloor(float s, float floor = 0);
 
 private:
     v3dmodel m;

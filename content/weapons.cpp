@@ -1,4 +1,5 @@
 // weapons.cpp: the weapon models, built into the weapon slots around a right hand's grip.
+// Nothing reaches below the bottom of the handle, so a pick-up rests on the floor.
 #include "content/figure.h"
 #include "content/models.h"
 #include "content/texturemap.h"
@@ -28,12 +29,15 @@ void saber(modelbuilder& b, bool twoblades)
 {
     int q = slot::weapon;
     q = piece(b, q, -0.05, -0.05, -0.35, 0.05, 0.05, 0.3, tex(TX_CHROME));
-    q = piece(b, q, -0.12, -0.12, 0.3, 0.12, 0.12, 0.36, tex(TX_GOLD));
-    q = b.box(q, at(-0.045, -0.06, 0.36), at(0.045, 0.06, 1.9), {top, bottom, rightside, leftside, front}, tex(TX_CHEESE));
+    // The guards reach down past the fingers to the bottom of a handle, where a dropped saber rests.
+    q = piece(b, q, -0.12, -0.25, 0.3, 0.12, 0.12, 0.36, tex(TX_GOLD));
+    // Two blades make a staff, so each is shorter than a single saber's.
+    q = b.box(q, at(-0.045, -0.06, 0.36), at(0.045, 0.06, twoblades ? 1.66 : 1.9), {top, bottom, rightside, leftside, front},
+              tex(TX_CHEESE));
     if(twoblades)
     {
-        q = piece(b, q, -0.12, -0.12, -0.41, 0.12, 0.12, -0.35, tex(TX_GOLD));
-        b.box(q, at(-0.045, -0.06, -1.95), at(0.045, 0.06, -0.41), {top, bottom, rightside, leftside, back}, tex(TX_CHEESE));
+        q = piece(b, q, -0.12, -0.25, -0.41, 0.12, 0.12, -0.35, tex(TX_GOLD));
+        b.box(q, at(-0.045, -0.06, -1.71), at(0.045, 0.06, -0.41), {top, bottom, rightside, leftside, back}, tex(TX_CHEESE));
     }
 }
 
@@ -56,9 +60,9 @@ void ppgun(modelbuilder& b)
 void pstargun(modelbuilder& b)
 {
     int q = slot::weapon;
-    gunbody(b, q, tex(TX_YELLOWPLASTIC), 0.5, 0.26);
-    q = piece(b, q, -0.2, 0.0, 0.5, 0.2, 0.4, 0.56, tex(TX_BLUEPLASTIC));
-    b.quad(q, at(-0.18, 0.02, 0.565), at(0.18, 0.02, 0.565), at(0.18, 0.38, 0.565), at(-0.18, 0.38, 0.565), tex(TX_STARDECAL));
+    gunbody(b, q, tex(TX_YELLOWPLASTIC), 0.7, 0.3);
+    q = piece(b, q, -0.24, 0.0, 0.7, 0.24, 0.48, 0.76, tex(TX_BLUEPLASTIC));
+    b.quad(q, at(-0.22, 0.02, 0.765), at(0.22, 0.02, 0.765), at(0.22, 0.46, 0.765), at(-0.22, 0.46, 0.765), tex(TX_STARDECAL));
 }
 
 void cgun(modelbuilder& b)
@@ -74,7 +78,7 @@ void tpgun(modelbuilder& b)
     int q = slot::weapon;
     gunbody(b, q, tex(TX_PLANKS), 0.5, 0.18);
     q = b.prism(q, at(0, 0.14, 0.5), at(0, 0.14, 1.4), 0.04, 0.04, 4, tex(TX_DARKPLANKS), true);
-    q = piece(b, q, -0.03, -0.35, 0.05, 0.03, 0.05, 0.35, tex(TX_CARDBOARD));
+    q = piece(b, q, -0.03, -0.25, 0.05, 0.03, 0.05, 0.35, tex(TX_CARDBOARD));
 }
 
 void egun(modelbuilder& b)
@@ -114,28 +118,35 @@ void nukegun(modelbuilder& b)
 void itgun(modelbuilder& b)
 {
     int q = slot::weapon;
-    gunbody(b, q, tex(TX_CIRCUIT), 0.55, 0.28);
-    q = piece(b, q, -0.12, 0.33, -0.2, 0.12, 0.5, 0.2, tex(TX_CONCRETEPANELS));
-    b.quad(q, at(-0.1, 0.34, 0.205), at(0.1, 0.34, 0.205), at(0.1, 0.48, 0.205), at(-0.1, 0.48, 0.205), tex(TX_SCREEN));
+    gunbody(b, q, tex(TX_CIRCUIT), 0.7, 0.3);
+    q = piece(b, q, -0.14, 0.35, -0.2, 0.14, 0.55, 0.25, tex(TX_CONCRETEPANELS));
+    b.quad(q, at(-0.12, 0.36, 0.255), at(0.12, 0.36, 0.255), at(0.12, 0.53, 0.255), at(-0.12, 0.53, 0.255), tex(TX_SCREEN));
     ++q;
-    b.prism(q, at(0, 0.19, 0.55), at(0, 0.19, 0.9), 0.1, 0.04, 4, tex(TX_ENERGY), true);
+    b.prism(q, at(0, 0.2, 0.7), at(0, 0.2, 1.15), 0.12, 0.04, 4, tex(TX_ENERGY), true);
 }
 
 } // namespace
 
 std::vector<startermodel> weapon_models()
 {
+    // Drawn up around the grip in figure units, then placed like the figures that hold them.
+    auto held = [](void (*build)(modelbuilder&)) {
+        return [build](modelbuilder& b) {
+            build(b);
+            joint::placefigure(b, slot::weapon, slot::weaponlast);
+        };
+    };
     return {
-        {"csaber", [](modelbuilder& b) { saber(b, false); }},
-        {"ppgun", ppgun},
-        {"dblcsaber", [](modelbuilder& b) { saber(b, true); }},
-        {"pstargun", pstargun},
-        {"cgun", cgun},
-        {"tpgun", tpgun},
-        {"egun", egun},
-        {"rocketg", rocketg},
-        {"snipgun", snipgun},
-        {"nukegun", nukegun},
-        {"ITgun", itgun},
+        {"csaber", held([](modelbuilder& b) { saber(b, false); })},
+        {"ppgun", held(ppgun)},
+        {"dblcsaber", held([](modelbuilder& b) { saber(b, true); })},
+        {"pstargun", held(pstargun)},
+        {"cgun", held(cgun)},
+        {"tpgun", held(tpgun)},
+        {"egun", held(egun)},
+        {"rocketg", held(rocketg)},
+        {"snipgun", held(snipgun)},
+        {"nukegun", held(nukegun)},
+        {"ITgun", held(itgun)},
     };
 }

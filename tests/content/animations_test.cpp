@@ -1,11 +1,12 @@
 // animations_test.cpp: the generated animation table has every named animation, each one moves
-// the models it is made for, and the walk swings the legs in turn.
+// the models it is made for, the walk swings the legs in turn and weapon pick-ups spin in place.
 #include "tests/content/allegrodata.h"
 
 #include "geometry/animation.h"
 #include "geometry/modelfile.h"
 #include "geometry/posing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -101,4 +102,32 @@ TEST_F(animationfile, walking_swings_one_foot_forward_while_the_other_goes_back)
     EXPECT_GT(footz(second, leftfoot), footz(m, leftfoot) + 0.3f);
     // At the end of a cycle the figure stands as at rest, so the loop shows no jump.
     EXPECT_LT(largestmove(m, posed(m, ANI_WALK, length)), 0.001f);
+}
+
+// A weapon pick-up is built where a hand holds it, off the model's axis; its spin must still turn
+// it in place over the spot it was placed on, never dipping under the floor.
+TEST_F(animationfile, a_weapon_pick_up_spins_in_place_on_the_floor)
+{
+    ASSERT_TRUE(loaded);
+    for(const char* name : {"csaber", "ppgun", "dblcsaber", "pstargun", "cgun", "tpgun", "egun", "rocketg", "snipgun",
+                            "nukegun", "ITgun"})
+    {
+        v3dmodel m = loadstarter(name);
+        float length = animations[ANI_POWERUP].length;
+        for(int i = 0; i < 8; ++i)
+        {
+            v3dmodel p = posed(m, ANI_POWERUP, length * (i + 0.5f) / 8);
+            v3dpoint lo = v3d(1e9f, 1e9f, 1e9f), hi = v3d(-1e9f, -1e9f, -1e9f);
+            for(const v3dquad& q : p.quads)
+                if(q.used)
+                    for(const v3dpoint& c : q.points)
+                    {
+                        lo = v3d(std::min(lo.x, c.x), std::min(lo.y, c.y), std::min(lo.z, c.z));
+                        hi = v3d(std::max(hi.x, c.x), std::max(hi.y, c.y), std::max(hi.z, c.z));
+                    }
+            EXPECT_GE(lo.y, -0.01f) << name << " at step " << i;
+            EXPECT_LT(lo.y, 0.5f) << name << " at step " << i << " floats off the floor";
+            EXPECT_LT(vmag((lo.x + hi.x) / 2, 0, (lo.z + hi.z) / 2), 1.0f) << name << " at step " << i << " strays from its spot";
+        }
+    }
 }

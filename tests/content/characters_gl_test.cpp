@@ -51,11 +51,11 @@ TEST(characters_gl, a_starter_character_walks_textured)
     ASSERT_TRUE(load_animations_file(content("animations.dat")));
     v3dmodel dude;
     ASSERT_TRUE(load_model_file(content("models/dude.mdl"), dude));
-    // Three quarters from the figure's front left, eye at chest height.
+    // Three quarters from the figure's front left, eye at waist height.
     v3dcamera cam;
-    cam.x = 3.4f;
+    cam.x = 4.2f;
     cam.y = 0.3f;
-    cam.z = 3.4f;
+    cam.z = 4.2f;
     cam.angy = -45;
     std::vector<band> legs;
     for(float t : {0.25f, 0.75f})

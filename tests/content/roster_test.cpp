@@ -1,5 +1,6 @@
 // roster_test.cpp: every roster file and sky box is a model the editors can use: characters fill
-// the body-part slots, weapons stay in the weapon slots, sky boxes are seen from inside.
+// the body-part slots, weapons stay in the weapon slots, sky boxes are seen from inside, placed
+// objects stand on the floor and characters fit the level and their weapons.
 #include "tests/content/allegrodata.h"
 
 #include "core/textures.h"
@@ -7,6 +8,7 @@
 #include "geometry/modelfile.h"
 #include "world/roster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -114,5 +116,102 @@ TEST(roster, sky_boxes_face_inward_and_fit_inside_the_far_plane_at_scale_50)
             EXPECT_LT(n.x * c.x + n.y * c.y + n.z * c.z, 0) << name << ": a face seen from outside";
             for(const v3dpoint& p : q.points) EXPECT_LT(vmag(p) * 50, 1000) << name;
         }
+    }
+}
+
+namespace {
+
+struct extent
+{
+    v3dpoint lo = v3d(1e9f, 1e9f, 1e9f), hi = v3d(-1e9f, -1e9f, -1e9f);
+};
+
+extent extentof(const v3dmodel& m, int first = 0, int last = numofmodelquads - 1)
+{
+    extent e;
+    for(int q = first; q <= last; ++q)
+        if(m.quads[q].used)
+            for(const v3dpoint& p : m.quads[q].points)
+            {
+                e.lo = v3d(std::min(e.lo.x, p.x), std::min(e.lo.y, p.y), std::min(e.lo.z, p.z));
+                e.hi = v3d(std::max(e.hi.x, p.x), std::max(e.hi.y, p.y), std::max(e.hi.z, p.z));
+            }
+    return e;
+}
+
+v3dpoint middleof(const v3dmodel& m, int first, int last)
+{
+    extent e = extentof(m, first, last);
+    return v3d((e.lo.x + e.hi.x) / 2, (e.lo.y + e.hi.y) / 2, (e.lo.z + e.hi.z) / 2);
+}
+
+const char* rostername(int slot)
+{
+    for(const rosterentry& e : builtinroster)
+        if(e.slot == slot) return e.name;
+    return "";
+}
+
+} // namespace
+
+// Everything the level editor places stands on the floor of its cell; what turns in place
+// (ammunition, health, power-ups, the ball) has its middle on the model's vertical axis.
+TEST(roster, placed_objects_stand_on_the_floor_of_their_cell)
+{
+    struct placedcase
+    {
+        int first, last;
+        bool turnsinplace;
+    };
+    const placedcase cases[] = {
+        {20, 30, false},                                  // weapons, held at the hand's height
+        {32, 32, true}, {46, 50, true}, {54, 54, true},   // ammunition and health
+        {80, 85, true}, {90, 90, true},                   // power-ups and the ball
+        {91, 92, false}, {55, 61, false}, {37, 37, false}, // pointer, flag, signs, fighter, statue, blast
+        {62, 63, false},                                  // lava river and lava fall
+    };
+    for(const placedcase& c : cases)
+        for(int slot = c.first; slot <= c.last; ++slot)
+        {
+            v3dmodel m;
+            if(!loadstarter(rostername(slot), m)) continue;
+            extent e = extentof(m);
+            EXPECT_NEAR(e.lo.y, 0, 0.01) << rostername(slot) << " rests on y = 0";
+            if(c.turnsinplace)
+            {
+                EXPECT_NEAR(e.lo.x + e.hi.x, 0, 0.2) << rostername(slot) << " turns about its middle";
+                EXPECT_NEAR(e.lo.z + e.hi.z, 0, 0.2) << rostername(slot) << " turns about its middle";
+            }
+        }
+}
+
+// A character's eyes are at the level's eye height over its feet, both hands hold a weapon (the
+// second weapon is spliced in 1.6 to the side of the first) and each weapon's grip is in the hand.
+TEST(roster, characters_are_to_scale_and_hold_weapons_in_both_hands)
+{
+    v3dmodel first;
+    ASSERT_TRUE(loadstarter(rostername(0), first));
+    v3dpoint grip = middleof(first, 100, 105);
+    for(int slot = 0; slot < 20; ++slot)
+    {
+        v3dmodel m;
+        if(!loadstarter(rostername(slot), m)) continue;
+        float eyes = avgpoint(m.quads[0].points).y - extentof(m).lo.y;
+        EXPECT_GT(eyes, 5.8f) << rostername(slot);
+        EXPECT_LT(eyes, 6.8f) << rostername(slot);
+        v3dpoint right = middleof(m, 100, 105), left = middleof(m, 106, 111);
+        EXPECT_LT(vmag(right.x - grip.x, right.y - grip.y, right.z - grip.z), 0.01f) << rostername(slot);
+        EXPECT_NEAR(left.x - right.x, 1.6f, 0.01f) << rostername(slot);
+        EXPECT_NEAR(left.y - right.y, 0, 0.01f) << rostername(slot);
+        EXPECT_NEAR(left.z - right.z, 0, 0.01f) << rostername(slot);
+    }
+    for(int slot = 20; slot <= 30; ++slot)
+    {
+        v3dmodel w;
+        if(!loadstarter(rostername(slot), w)) continue;
+        extent e = extentof(w);
+        EXPECT_TRUE(e.lo.x <= grip.x && grip.x <= e.hi.x && e.lo.y <= grip.y && grip.y <= e.hi.y && e.lo.z <= grip.z &&
+                    grip.z <= e.hi.z)
+            << rostername(slot) << " is held at its grip";
     }
 }

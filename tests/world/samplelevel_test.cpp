@@ -1,5 +1,5 @@
 // samplelevel_test.cpp: the starter sample level and cube set load whole, save back to the same
-// text and hold what the editor places.
+// text and hold what the editor places, where the editor places it.
 #include "world/cubefile.h"
 #include "world/level.h"
 #include "world/roster.h"
@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -72,6 +73,43 @@ TEST(samplelevel, loads_whole_and_saves_back_to_the_same_text)
     for(const v3dquad& q : map->skybox.quads) skyquads += q.used;
     EXPECT_GT(skyquads, 0);
     for(const rosterentry& e : builtinroster) EXPECT_TRUE(map->custommodels[e.slot]) << e.slot;
+}
+
+// Objects stand on the top floor under them as the level editor places them: on the floor, the
+// Cheese Spray Gun and the NUKE GUN 1 unit and the Double-Bladed Cheese Saber 3 units above it.
+TEST(samplelevel, objects_stand_on_the_floor_under_them)
+{
+    std::string text = readfile(content + "/sample.map");
+    ASSERT_FALSE(text.empty());
+    setweapons();
+    auto map = std::make_unique<gamemap>();
+    std::istringstream in(text);
+    ASSERT_TRUE(map->load_map(in).ok);
+    int placed = 0;
+    for(const gameobject& o : map->objects)
+    {
+        if(o.model < 0) continue;
+        ++placed;
+        float lift = 0;
+        if(o.kind == kinditem && (o.subtype == 1 || o.subtype == 9)) lift = 1;
+        if(o.kind == kinditem && o.subtype == 10) lift = 3;
+        // The highest level floor whose square holds the object's spot.
+        float top = -1e9f;
+        for(const mapbarrier& b : map->barriers)
+        {
+            if(b.type != barrierfloor) continue;
+            float x0 = 1e9f, x1 = -1e9f, z0 = 1e9f, z1 = -1e9f;
+            bool flat = true;
+            for(const v3dpoint& c : b.corners)
+            {
+                x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), z0 = std::min(z0, c.z), z1 = std::max(z1, c.z);
+                flat = flat && c.y == b.corners[0].y;
+            }
+            if(flat && o.pos.x >= x0 && o.pos.x <= x1 && o.pos.z >= z0 && o.pos.z <= z1) top = std::max(top, b.corners[0].y);
+        }
+        EXPECT_FLOAT_EQ(o.pos.y - lift, top) << "object model " << o.model << " at " << o.pos.x << ", " << o.pos.z;
+    }
+    EXPECT_GT(placed, 30);
 }
 
 TEST(samplelevel, cube_set)
