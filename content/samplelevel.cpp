@@ -51,10 +51,6 @@ v3dpoint cellpos(int x, int y, int z) { return v3d(origin.x + x * cell, origin.y
 // The middle of a cell at height h over the floor, where the level editor places objects.
 v3dpoint cellmiddle(int x, float h, int z) { return v3d(origin.x + x * cell + 5, origin.y + h, origin.z + z * cell + 5); }
 
-// The level editor places the Cheese Spray Gun and the NUKE GUN 1 unit and the Double-Bladed
-// Cheese Saber 3 units over the floor.
-float editorlift(int subtype) { return subtype == 1 || subtype == 9 ? 1 : subtype == 10 ? 3 : 0; }
-
 class builder
 {
 public:
@@ -85,7 +81,8 @@ public:
         o.subtype = subtype;
         o.model = model;
         o.amount = amount;
-        o.pos = cellmiddle(x, h + editorlift(subtype), z);
+        o.pos = cellmiddle(x, h, z);
+        o.pos.y += object_lift(o);
         o.angy = angy;
         object(o);
     }

@@ -58,9 +58,7 @@ void choose(gameobject& o, int n)
 void settemplatepos(leveleditor& ed)
 {
     gameobject& o = ed.objtemplate;
-    o.pos = v3d(ed.cursor.x + 5, ed.cursor.y, ed.cursor.z + 5);
-    if(o.kind == kinditem && (o.subtype == 1 || o.subtype == 9)) o.pos.y += 1;
-    if(o.kind == kinditem && o.subtype == 10) o.pos.y += 3;
+    o.pos = v3d(ed.cursor.x + 5, ed.cursor.y + object_lift(o), ed.cursor.z + 5);
 }
 
 void objectcommands(leveleditor& ed)

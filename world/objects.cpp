@@ -92,6 +92,14 @@ int object_team(const gameobject& o)
     return -1;
 }
 
+float object_lift(const gameobject& o)
+{
+    if(o.kind != kinditem) return 0;
+    if(o.subtype == 1 || o.subtype == 9) return 1;
+    if(o.subtype == 10) return 3;
+    return 0;
+}
+
 double draw_objdist = 200;
 
 bool object_drawn(const gameobject& o, const v3dcamera& cam)

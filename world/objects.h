@@ -73,6 +73,9 @@ int item_model(int subtype, int current);
 void start_object_animations(gameobject& o);
 // The team whose colour an object is drawn in: subtype - 61 for a team flag item, otherwise -1.
 int object_team(const gameobject& o);
+// How far above the cell floor the level editor puts an object: the Cheese Spray Gun and the NUKE
+// GUN 1 unit, the Double-Bladed Cheese Saber 3, anything else 0.
+float object_lift(const gameobject& o);
 
 // Objects are drawn only nearer than this to the eye.
 extern double draw_objdist;
