@@ -7,17 +7,24 @@
 
 double disttousefarcolor = 500.0;
 
-bool model_is_far(const v3dmodel& m, const v3dcamera& cam)
+bool model_is_far(const v3dmodel& m, const v3dcamera& cam) { return placement_is_far(m.x, m.y, m.z, cam); }
+
+bool placement_is_far(float x, float y, float z, const v3dcamera& cam)
 {
-    return vmag(m.x - cam.x, m.y - cam.y, m.z - cam.z) > disttousefarcolor;
+    return vmag(x - cam.x, y - cam.y, z - cam.z) > disttousefarcolor;
 }
 
 void apply_model_transform(const v3dmodel& m, const v3dcamera& cam, double scale)
 {
+    apply_model_transform(cam, m.x, m.y, m.z, m.angy, m.angx, scale);
+}
+
+void apply_model_transform(const v3dcamera& cam, float x, float y, float z, float angy, float angx, double scale)
+{
     apply_camera(cam);
-    glTranslatef(m.x, m.y, m.z);
-    glRotatef(m.angy, 0, 1, 0);
-    glRotatef(m.angx, 1, 0, 0);
+    glTranslatef(x, y, z);
+    glRotatef(angy, 0, 1, 0);
+    glRotatef(angx, 1, 0, 0);
     if(scale > 1.0) glScalef(float(scale), float(scale), float(scale));
 }
 

@@ -12,10 +12,14 @@ enum class fardrawing { allowed, never };
 
 // True when draw_model would draw m far: its origin strictly farther than disttousefarcolor.
 bool model_is_far(const v3dmodel& m, const v3dcamera& cam);
+// The same for a model whose origin is at (x, y, z).
+bool placement_is_far(float x, float y, float z, const v3dcamera& cam);
 
 // Loads the camera and the model's placement into the model-view matrix; enlarges by scale when
 // it is greater than 1.
 void apply_model_transform(const v3dmodel& m, const v3dcamera& cam, double scale);
+// The same for a model placed at (x, y, z) with the angles angy, angx instead of its own placement.
+void apply_model_transform(const v3dcamera& cam, float x, float y, float z, float angy, float angx, double scale);
 
 // Draws every used quad of m; quad selquad (-1 for none) flashes with corner numbers.
 void draw_model(const v3dmodel& m, const v3dcamera& cam, int selquad, double scale,

@@ -5,6 +5,7 @@
 #include "core/display.h"
 #include "core/textures.h"
 #include "geometry/animdraw.h"
+#include "geometry/batchdraw.h"
 #include "geometry/modeldraw.h"
 #include "geometry/quaddraw.h"
 #include "world/level.h"
@@ -78,7 +79,18 @@ v3dcamera figureview(const tesker& t)
     return cam;
 }
 
+// True when drawing object o changes its model: a running animation poses it, a team paints it.
+bool objectposed(const gameobject& o)
+{
+    if(object_team(o) >= 0) return true;
+    for(int a = 0; a < numofani; ++a)
+        if(animation_running(animations[a], o.anitime[a])) return true;
+    return false;
+}
+
 } // namespace
+
+objectdrawing levelobjectdrawing = objectdrawing::grouped;
 
 void gamemap::draw_me2(v3dcamera cam, double fofs, int who, int sel)
 {
@@ -96,22 +108,42 @@ void gamemap::draw_me2(v3dcamera cam, double fofs, int who, int sel)
     for(int i = 0; i < numofmapquads; ++i)
         if(mapquads[i].used) draw_v3dquad(mapquads[i], i == sel, true);
 
+    // Objects that no animation or team colour changes are drawn from the roster itself; the
+    // others from a posed copy, posed (and their clocks advanced) in slot order.
+    static modelbatch batch;
     for(gameobject& o : objects)
     {
         if(!object_drawn(o, cam)) continue;
         if(o.kind == kindlightning)
         {
+            batch.draw();
             draw_lightning(o, cam);
             continue;
         }
-        v3dmodel m = models[o.model];
-        m.x = o.pos.x;
-        m.y = o.pos.y;
-        m.z = o.pos.z;
-        m.angy = float(o.angy);
-        m.angx = float(o.angx);
-        draw_animated_model(m, cam, o.anitime, float(fofs), -1, 1.0, false, object_team(o));
+        if(levelobjectdrawing == objectdrawing::inorder)
+        {
+            v3dmodel m = models[o.model];
+            m.x = o.pos.x;
+            m.y = o.pos.y;
+            m.z = o.pos.z;
+            m.angy = float(o.angy);
+            m.angx = float(o.angx);
+            draw_animated_model(m, cam, o.anitime, float(fofs), -1, 1.0, false, object_team(o));
+            continue;
+        }
+        modelplacement at{o.pos.x, o.pos.y, o.pos.z, float(o.angy), float(o.angx)};
+        if(!objectposed(o))
+        {
+            batch.add(models[o.model], at, cam, 1.0);
+            continue;
+        }
+        v3dmodel& m = batch.scratch();
+        m = models[o.model];
+        pose_model(m, o.anitime, float(fofs), posingstyle::game);
+        paint_team(m, object_team(o));
+        batch.add(m, at, cam, 1.0);
     }
+    batch.draw();
 
     bool fromeyes = ownview && teskers[who].eyeview > 0;
     for(int i = 0; i < numofteskers; ++i)
