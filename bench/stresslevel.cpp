@@ -3,6 +3,7 @@
 
 #include "content/texturemap.h"
 #include "geometry/modelfile.h"
+#include "core/textures.h"
 #include "world/cubes.h"
 #include "world/objects.h"
 #include "world/roster.h"
@@ -157,4 +158,27 @@ bool write_stress_level(const std::string& file, std::string* why)
     fileresult saved = map->save_map(file);
     if(!saved.ok) *why = file + ": " + saved.reason;
     return saved.ok;
+}
+
+bool write_stress_model(const std::string& file, std::string* why)
+{
+    auto m = std::make_unique<v3dmodel>();
+    const int across = 20;
+    for(int i = 0; i < numofmodelquads; ++i)
+    {
+        v3dquad& q = m->quads[i];
+        float x = float(i % across) - across / 2, y = float(i / across) - 5;
+        q.used = true;
+        q.points[0] = v3d(x, y, 0);
+        q.points[1] = v3d(x + 0.9, y, 0);
+        q.points[2] = v3d(x + 0.9, y + 0.9, 0);
+        q.points[3] = v3d(x, y + 0.9, 0);
+        const int st[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for(int c = 0; c < 4; ++c)
+            for(int k = 0; k < 2; ++k) q.texcoords[c][k] = st[c][k];
+        q.texture = i % TX_SKYSIDE;
+        q.masked = texture_masked(q.texture);
+        q.r = q.g = q.b = 1;
+    }
+    return save_model_file(file, *m, why);
 }

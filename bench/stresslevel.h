@@ -25,3 +25,7 @@ void build_stress_level(gamemap& map, const v3dmodel& skybox);
 // Builds the stress level round the sky box "models/skybox.mdl" of the working folder and saves it
 // as `file`. False with the reason in `why` when the sky box or the file fails.
 bool write_stress_level(const std::string& file, std::string* why);
+
+// Saves the model editor's counterpart of the stress level as `file`: a model with all 200 quads
+// in use, textured, in a wall facing the model editor's camera.
+bool write_stress_model(const std::string& file, std::string* why);

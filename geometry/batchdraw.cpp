@@ -1,5 +1,6 @@
 // batchdraw.cpp: drawing many placed models in one go, grouped by texture where the order cannot
 // change the picture.
+#define GL_GLEXT_PROTOTYPES
 #include "geometry/batchdraw.h"
 
 #include "core/textures.h"
@@ -7,6 +8,8 @@
 #include "geometry/quaddraw.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
+#include <cstddef>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -37,6 +40,15 @@ bool meet(const windowbox& a, const windowbox& b, double pixels, double depth)
 }
 
 
+// One corner as immediate drawing sends it: texture coordinates (the quad's own, or the current
+// ones it inherits), colour and position.
+struct arrayvertex
+{
+    float s, t;
+    float r, g, b;
+    float x, y, z;
+};
+
 } // namespace
 
 struct modelbatch::impl
@@ -54,8 +66,8 @@ struct modelbatch::impl
     struct run
     {
         int entry, key;
-        int first, end;     // quad indices; unused quads between are skipped
-        int firstinherited; // texture coordinates taken over by its quads that send none
+        bool masked;
+        int firstvertex, vertices;
         v3dpoint lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f}; // model-space box
         windowbox box;
         int waiting = 0; // runs of earlier entries that must be drawn first
@@ -65,9 +77,10 @@ struct modelbatch::impl
     std::vector<run> runs;
     std::vector<unsigned int> keys; // the textures that runs bind
     std::unordered_map<unsigned int, int> keyids;
+    std::vector<arrayvertex> vertices;
+    unsigned int buffer = 0;
     std::vector<std::pair<int, int>> edges; // (earlier run, later run)
     std::vector<int> dependentstart, dependents, keycount;
-    std::vector<float> inherited; // s, t pairs
 
     // What drawing in order would leave current after the quads queued so far.
     bool stateknown = false;
@@ -94,7 +107,7 @@ struct modelbatch::impl
         keys.clear();
         keyids.clear();
         edges.clear();
-        inherited.clear();
+        vertices.clear();
         stateknown = false;
     }
 
@@ -142,28 +155,38 @@ struct modelbatch::impl
         }
     }
 
+    // A masked quad is a draw of its own, with the alpha test on, as drawing in order makes it.
     void drawrun(const run& r) const
     {
-        const entry& e = entries[r.entry];
-        const float* take = &inherited[size_t(r.firstinherited)];
-        for(int i = r.first; i < r.end; ++i)
+        if(!r.masked)
         {
-            const v3dquad& q = e.quads[i];
-            if(!q.used) continue;
-            if(e.far || !texture_in_table(q.texture))
+            glDrawArrays(GL_QUADS, r.firstvertex, r.vertices);
+            return;
+        }
+        for(int v = r.firstvertex; v < r.firstvertex + r.vertices; v += 4)
+        {
+            glEnable(GL_ALPHA_TEST);
+            glDrawArrays(GL_QUADS, v, 4);
+            glDisable(GL_ALPHA_TEST);
+        }
+    }
+
+    // The four corners of q as immediate drawing sends them.
+    void addvertices(const v3dquad& q, bool far)
+    {
+        bool own = !far && texture_in_table(q.texture);
+        bool white = !far && q.farcoloronly;
+        float r = white ? 1 : q.r, g = white ? 1 : q.g, b = white ? 1 : q.b;
+        for(int c = 0; c < 4; ++c)
+        {
+            float s = texcoord[0], t = texcoord[1];
+            if(own)
             {
-                glTexCoord2f(take[0], take[1]);
-                take += 2;
+                s = float(q.texcoords[c][0]);
+                t = float(q.texcoords[c][1]);
             }
-            if(e.far) emit_v3dquad_far(q);
-            else if(!q.masked) emit_v3dquad(q, false);
-            else
-            {
-                // Each masked quad is a draw of its own, as drawing in order makes it.
-                glEnable(GL_ALPHA_TEST);
-                emit_v3dquad(q, false);
-                glDisable(GL_ALPHA_TEST);
-            }
+            const v3dpoint& p = q.points[c];
+            vertices.push_back({s, t, r, g, b, p.x, p.y, p.z});
         }
     }
 
@@ -246,6 +269,17 @@ struct modelbatch::impl
         findorder();
         keycount.assign(keys.size(), 0);
         size_t left = runs.size();
+        // All corners go to the driver at once; each run is then a range of one buffer.
+        if(!buffer) glGenBuffers(1, &buffer);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(arrayvertex)), vertices.data(), GL_STREAM_DRAW);
+        const GLsizei stride = sizeof(arrayvertex);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, stride, reinterpret_cast<void*>(offsetof(arrayvertex, s)));
+        glColorPointer(3, GL_FLOAT, stride, reinterpret_cast<void*>(offsetof(arrayvertex, r)));
+        glVertexPointer(3, GL_FLOAT, stride, reinterpret_cast<void*>(offsetof(arrayvertex, x)));
         bool boundknown = false;
         unsigned int boundtexture = 0;
         int current = -1;
@@ -282,6 +316,10 @@ struct modelbatch::impl
                 --left;
             }
         }
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
     }
 };
 
@@ -348,22 +386,20 @@ void modelbatch::addquads(const v3dquad* quads, int count, bool far)
         unsigned int texture = AllTex[plaintexture];
         if(!far) quad_binding(q.texture, &texture);
         int key = d->keyid(texture);
-        if(d->runs.size() == size_t(e.firstrun) || d->runs.back().key != key)
+        bool masked = !far && q.masked;
+        if(d->runs.size() == size_t(e.firstrun) || d->runs.back().key != key || d->runs.back().masked != masked)
         {
             impl::run r;
             r.entry = entryindex;
             r.key = key;
-            r.first = i;
-            r.firstinherited = int(d->inherited.size());
+            r.masked = masked;
+            r.firstvertex = int(d->vertices.size());
+            r.vertices = 0;
             d->runs.push_back(r);
         }
         impl::run& r = d->runs.back();
-        r.end = i + 1;
-        if(far || !texture_in_table(q.texture))
-        {
-            d->inherited.push_back(d->texcoord[0]);
-            d->inherited.push_back(d->texcoord[1]);
-        }
+        d->addvertices(q, far);
+        r.vertices += 4;
         for(const v3dpoint& c : q.points)
         {
             r.lo = v3d(std::min(r.lo.x, c.x), std::min(r.lo.y, c.y), std::min(r.lo.z, c.z));
