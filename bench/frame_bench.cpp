@@ -1,6 +1,7 @@
 // frame_bench.cpp: the level editor's frame on the stress level, in a real window, against the
 // same geometry drawn from one vertex buffer in the same context.
 #include "bench/benchwork.h"
+#include "bench/copydraw.h"
 #include "bench/floor.h"
 #include "bench/ratios.h"
 #include "bench/stresslevel.h"
@@ -10,7 +11,6 @@
 #include "geometry/animation.h"
 #include "geometry/modelfile.h"
 #include "leveleditor/leveleditor.h"
-#include "world/leveldraw.h"
 
 #include <allegro.h>
 #include <GL/gl.h>
@@ -28,9 +28,8 @@ floorbuffer* yardstick = nullptr;
 // What the editor draws in a frame of navigation mode, the fullest: the level (sky box, quads,
 // objects), then the navigation points, links and barriers. glFinish makes the drawing count, not
 // just its submission; the buffer flip, the same for any drawing, is left out.
-void frame(benchmark::State& state, objectdrawing how)
+void frame(benchmark::State& state)
 {
-    levelobjectdrawing = how;
     for(auto _ : state)
     {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -38,7 +37,19 @@ void frame(benchmark::State& state, objectdrawing how)
         drawmodeview(*editor);
         glFinish();
     }
-    levelobjectdrawing = objectdrawing::grouped;
+}
+
+// The same frame with every object copied from the roster before it is drawn, as before.
+void framecopying(benchmark::State& state)
+{
+    for(auto _ : state)
+    {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glLoadIdentity();
+        draw_level_copying(*editor->themap, editor->camera, fofs);
+        drawmodeview(*editor);
+        glFinish();
+    }
 }
 
 void onebuffer(benchmark::State& state)
@@ -98,12 +109,12 @@ int main(int argc, char** argv)
     benchmark::AddCustomContext("renderer", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     benchmark::AddCustomContext("LP_NUM_THREADS", std::getenv("LP_NUM_THREADS"));
 
-    benchmark::RegisterBenchmark("frame_stress", frame, objectdrawing::grouped)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("frame_stress_inorder", frame, objectdrawing::inorder)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("frame_stress", frame)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("frame_stress_copying", framecopying)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("onebuffer_stress", onebuffer)->Unit(benchmark::kMillisecond);
     ratioreporter reporter;
     reporter.pair("level editor frame, stress level", "frame_stress", "onebuffer_stress");
-    reporter.pair("level editor frame, objects one after another", "frame_stress_inorder", "onebuffer_stress");
+    reporter.pair("level editor frame, objects copied first (before)", "frame_stress_copying", "onebuffer_stress");
     return runbenchmarks(reporter);
 }
 END_OF_MAIN()

@@ -30,9 +30,15 @@ void apply_model_transform(const v3dcamera& cam, float x, float y, float z, floa
 
 void draw_model(const v3dmodel& m, const v3dcamera& cam, int selquad, double scale, fardrawing far)
 {
+    draw_model_at(m, m.x, m.y, m.z, m.angy, m.angx, cam, selquad, scale, far);
+}
+
+void draw_model_at(const v3dmodel& m, float x, float y, float z, float angy, float angx, const v3dcamera& cam,
+                   int selquad, double scale, fardrawing far)
+{
     // The whole model switches at once, by the distance of its origin.
-    bool drawfar = far == fardrawing::allowed && model_is_far(m, cam);
-    apply_model_transform(m, cam, scale);
+    bool drawfar = far == fardrawing::allowed && placement_is_far(x, y, z, cam);
+    apply_model_transform(cam, x, y, z, angy, angx, scale);
     for(int i = 0; i < numofmodelquads; ++i)
     {
         const v3dquad& q = m.quads[i];

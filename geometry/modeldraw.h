@@ -25,5 +25,9 @@ void apply_model_transform(const v3dcamera& cam, float x, float y, float z, floa
 void draw_model(const v3dmodel& m, const v3dcamera& cam, int selquad, double scale,
                 fardrawing far = fardrawing::allowed);
 
+// The same with m placed at (x, y, z) with the angles angy, angx instead of its own placement.
+void draw_model_at(const v3dmodel& m, float x, float y, float z, float angy, float angx, const v3dcamera& cam,
+                   int selquad, double scale, fardrawing far = fardrawing::allowed);
+
 // Draws every used quad of m flashing, without corner numbers, always near.
 void draw_model_selected(const v3dmodel& m, const v3dcamera& cam, double scale);

@@ -1,7 +1,8 @@
-// leveldraw_grouped_gl_test.cpp: the level's quads and objects drawn grouped by texture give the
-// picture of drawing them one after another, on the benchmarks' stress level.
+// leveldraw_stress_gl_test.cpp: objects drawn from the roster in place give the picture of drawing
+// each from a copy of its model, on the benchmarks' stress level.
 #include "world/leveldraw.h"
 
+#include "bench/copydraw.h"
 #include "bench/stresslevel.h"
 #include "core/display.h"
 #include "geometry/animation.h"
@@ -51,7 +52,7 @@ int litpixels(const std::vector<unsigned char>& a)
     return n;
 }
 
-class groupeddrawing : public ::testing::Test
+class stressdrawing : public ::testing::Test
 {
 protected:
     std::unique_ptr<gamemap> map = std::make_unique<gamemap>();
@@ -72,17 +73,13 @@ protected:
         map->makeobject(5, kinditem, firstflagitem + 1, 0, 0, -10, -30, 0, 0, 0);
     }
 
-    void TearDown() override
-    {
-        levelobjectdrawing = objectdrawing::grouped;
-        disttousefarcolor = 500.0;
-    }
+    void TearDown() override { disttousefarcolor = 500.0; }
 
-    std::vector<unsigned char> drawn(objectdrawing how, const v3dcamera& cam)
+    std::vector<unsigned char> drawn(bool copying, const v3dcamera& cam)
     {
-        levelobjectdrawing = how;
         clear_frame();
-        map->draw_me2(cam, 1.0 / 60, -1, -1);
+        if(copying) draw_level_copying(*map, cam, 1.0 / 60);
+        else map->draw_me2(cam, 1.0 / 60, -1, -1);
         return readframe();
     }
 };
@@ -101,22 +98,22 @@ const viewcase views[] = {
     {"far colours from 60 units", {0, 0, 5, 0, 0}, 60.0},
 };
 
-TEST_F(groupeddrawing, same_picture_and_clocks_as_one_after_another)
+TEST_F(stressdrawing, same_picture_and_clocks_as_drawing_copies)
 {
     for(const viewcase& v : views)
     {
         disttousefarcolor = v.fardistance;
         std::vector<gameobject> before(map->objects, map->objects + numofobjects);
-        std::vector<unsigned char> want = drawn(objectdrawing::inorder, v.cam);
+        std::vector<unsigned char> want = drawn(true, v.cam);
         std::vector<gameobject> advanced(map->objects, map->objects + numofobjects);
         std::copy(before.begin(), before.end(), map->objects);
-        std::vector<unsigned char> got = drawn(objectdrawing::grouped, v.cam);
+        std::vector<unsigned char> got = drawn(false, v.cam);
 
         EXPECT_GT(litpixels(want), screenx * screeny / 2) << v.name;
         std::string first;
         int differing = differingpixels(want, got, &first);
         EXPECT_EQ(differing, 0) << v.name << ", first at " << first;
-        if(differing) save_frame(std::string("leveldraw_grouped_") + v.name + ".ppm");
+        if(differing) save_frame(std::string("leveldraw_stress_") + v.name + ".ppm");
         for(int i = 0; i < numofobjects; ++i)
             for(int a = 0; a < numofani; ++a)
                 ASSERT_EQ(map->objects[i].anitime[a], advanced[i].anitime[a]) << v.name << ": object " << i;

@@ -1,0 +1,36 @@
+// copydraw.cpp: the level drawn with every object copied from the roster first.
+#include "bench/copydraw.h"
+
+#include "geometry/animdraw.h"
+#include "world/leveldraw.h"
+
+
+void draw_level_copying(gamemap& map, const v3dcamera& cam, double fofs)
+{
+    // The level without its objects, then the objects in slot order.
+    int model[numofobjects];
+    for(int i = 0; i < numofobjects; ++i)
+    {
+        model[i] = map.objects[i].model;
+        map.objects[i].model = -1;
+    }
+    map.draw_me2(cam, fofs, -1, -1);
+    for(int i = 0; i < numofobjects; ++i) map.objects[i].model = model[i];
+    v3dcamera eye = cam;
+    for(gameobject& o : map.objects)
+    {
+        if(!object_drawn(o, cam)) continue;
+        if(o.kind == kindlightning)
+        {
+            draw_lightning(o, eye);
+            continue;
+        }
+        v3dmodel m = models[o.model];
+        m.x = o.pos.x;
+        m.y = o.pos.y;
+        m.z = o.pos.z;
+        m.angy = float(o.angy);
+        m.angx = float(o.angx);
+        draw_animated_model(m, cam, o.anitime, float(fofs), -1, 1.0, false, object_team(o));
+    }
+}

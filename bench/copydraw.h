@@ -1,0 +1,11 @@
+// copydraw.h: the level drawn as it was before objects were drawn from the roster in place: every
+// object from a copy of its model, through draw_animated_model. The reference for the frame
+// benchmark and for the test that the two give the same picture.
+#pragma once
+
+#include "geometry/math3d.h"
+#include "world/level.h"
+
+// Draws what map.draw_me2(cam, fofs, -1, -1) draws (sky box, quads, objects; no figures), each
+// drawn object copied whole from the roster first; advances the clocks the same way.
+void draw_level_copying(gamemap& map, const v3dcamera& cam, double fofs);
