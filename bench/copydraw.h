@@ -1,6 +1,6 @@
-// copydraw.h: the level drawn as it was before objects were drawn from the roster in place: every
-// object from a copy of its model, through draw_animated_model. The reference for the frame
-// benchmark and for the test that the two give the same picture.
+// copydraw.h: the level drawn as it was before its objects were grouped by texture and drawn from
+// the roster in place: each object in turn from a copy of its model, through draw_animated_model.
+// The reference for the frame benchmark and for the test that both give the same picture.
 #pragma once
 
 #include "geometry/math3d.h"

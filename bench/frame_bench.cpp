@@ -28,6 +28,7 @@ floorbuffer* yardstick = nullptr;
 // What the editor draws in a frame of navigation mode, the fullest: the level (sky box, quads,
 // objects), then the navigation points, links and barriers. glFinish makes the drawing count, not
 // just its submission; the buffer flip, the same for any drawing, is left out.
+
 void frame(benchmark::State& state)
 {
     for(auto _ : state)

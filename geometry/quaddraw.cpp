@@ -10,13 +10,6 @@
 
 namespace {
 
-// Binds texture i; a number past the table binds the plain-colour slot. Negative binds nothing.
-void bindtexture(int i)
-{
-    if(texture_in_table(i)) glBindTexture(GL_TEXTURE_2D, AllTex[i]);
-    else if(i >= numoftextures) glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
-}
-
 // Flashing shows red in every other quarter second of globaltimer.
 bool flashred() { return int(globaltimer * 4.0) % 2 == 0; }
 
@@ -39,22 +32,42 @@ void draw_texture(int i)
     glEnd();
 }
 
-void draw_v3dquad(const v3dquad& q, bool flash, bool numbers)
+bool quad_binding(int i, unsigned int* name)
 {
-    if(q.masked) glEnable(GL_ALPHA_TEST);
-    bindtexture(q.texture);
-    bool texcoords = texture_in_table(q.texture);
+    if(i < 0) return false;
+    *name = AllTex[texture_in_table(i) ? i : plaintexture];
+    return true;
+}
 
+void emit_v3dquad(const v3dquad& q, bool red)
+{
+    bool texcoords = texture_in_table(q.texture);
     glBegin(GL_QUADS);
-    if(q.farcoloronly) glColor3f(1, 1, 1);
+    if(red) glColor3f(1, 0, 0);
+    else if(q.farcoloronly) glColor3f(1, 1, 1);
     else glColor3f(q.r, q.g, q.b);
-    if(flash && flashred()) glColor3f(1, 0, 0);
     for(int c = 0; c < 4; ++c)
     {
         if(texcoords) glTexCoord2i(q.texcoords[c][0], q.texcoords[c][1]);
         glVertex3f(q.points[c].x, q.points[c].y, q.points[c].z);
     }
     glEnd();
+}
+
+void emit_v3dquad_far(const v3dquad& q)
+{
+    glBegin(GL_QUADS);
+    glColor3f(q.r, q.g, q.b);
+    for(const v3dpoint& p : q.points) glVertex3f(p.x, p.y, p.z);
+    glEnd();
+}
+
+void draw_v3dquad(const v3dquad& q, bool flash, bool numbers)
+{
+    if(q.masked) glEnable(GL_ALPHA_TEST);
+    unsigned int name;
+    if(quad_binding(q.texture, &name)) glBindTexture(GL_TEXTURE_2D, name);
+    emit_v3dquad(q, flash && flashred());
 
     if(flash && numbers)
     {
@@ -70,8 +83,5 @@ void draw_v3dquad(const v3dquad& q, bool flash, bool numbers)
 void draw_v3dquad_far(const v3dquad& q)
 {
     glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
-    glBegin(GL_QUADS);
-    glColor3f(q.r, q.g, q.b);
-    for(const v3dpoint& p : q.points) glVertex3f(p.x, p.y, p.z);
-    glEnd();
+    emit_v3dquad_far(q);
 }

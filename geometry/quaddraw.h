@@ -16,3 +16,11 @@ void draw_v3dquad(const v3dquad& q, bool flash, bool numbers);
 
 // Draws q flat in its own colour, untextured, whatever farcoloronly says.
 void draw_v3dquad_far(const v3dquad& q);
+
+// The primitive alone of draw_v3dquad (red: the red phase of flashing) and of draw_v3dquad_far:
+// colour, texture coordinates and corners, with no texture binding and no alpha test change.
+void emit_v3dquad(const v3dquad& q, bool red);
+void emit_v3dquad_far(const v3dquad& q);
+// The texture that draw_v3dquad binds for texture number i: AllTex[i] inside the table, the
+// plain-colour slot past its end. Negative numbers bind nothing (false).
+bool quad_binding(int i, unsigned int* name);

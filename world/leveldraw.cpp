@@ -5,6 +5,7 @@
 #include "core/display.h"
 #include "core/textures.h"
 #include "geometry/posing.h"
+#include "geometry/batchdraw.h"
 #include "geometry/modeldraw.h"
 #include "geometry/quaddraw.h"
 #include "world/level.h"
@@ -12,7 +13,6 @@
 #include <GL/gl.h>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 
 namespace {
@@ -106,27 +106,32 @@ void gamemap::draw_me2(v3dcamera cam, double fofs, int who, int sel)
     for(int i = 0; i < numofmapquads; ++i)
         if(mapquads[i].used) draw_v3dquad(mapquads[i], i == sel, true);
 
-    // An object is drawn from the roster model itself, placed where it stands; only one that an
-    // animation poses or a team paints is drawn from a posed copy (its clocks advance as it is posed).
-    static std::unique_ptr<v3dmodel> posed = std::make_unique<v3dmodel>();
+    // Objects that no animation or team colour changes are drawn from the roster model itself;
+    // the others from a posed copy, posed (and their clocks advanced) in slot order. The batch
+    // groups them by texture where that cannot change the picture.
+    static modelbatch batch;
     for(gameobject& o : objects)
     {
         if(!object_drawn(o, cam)) continue;
         if(o.kind == kindlightning)
         {
+            batch.draw();
             draw_lightning(o, cam);
             continue;
         }
-        const v3dmodel* m = &models[o.model];
-        if(objectposed(o))
+        modelplacement at{o.pos.x, o.pos.y, o.pos.z, float(o.angy), float(o.angx)};
+        if(!objectposed(o))
         {
-            *posed = models[o.model];
-            pose_model(*posed, o.anitime, float(fofs), posingstyle::game);
-            paint_team(*posed, object_team(o));
-            m = posed.get();
+            batch.add(models[o.model], at, cam, 1.0);
+            continue;
         }
-        draw_model_at(*m, o.pos.x, o.pos.y, o.pos.z, float(o.angy), float(o.angx), cam, -1, 1.0);
+        v3dmodel& m = batch.scratch();
+        m = models[o.model];
+        pose_model(m, o.anitime, float(fofs), posingstyle::game);
+        paint_team(m, object_team(o));
+        batch.add(m, at, cam, 1.0);
     }
+    batch.draw();
 
     bool fromeyes = ownview && teskers[who].eyeview > 0;
     for(int i = 0; i < numofteskers; ++i)

@@ -1,5 +1,6 @@
-// leveldraw_stress_gl_test.cpp: objects drawn from the roster in place give the picture of drawing
-// each from a copy of its model, on the benchmarks' stress level.
+// leveldraw_stress_gl_test.cpp: the level's objects drawn grouped by texture, from the roster in
+// place, give the picture of drawing each in turn from a copy of its model, on the benchmarks'
+// stress level.
 #include "world/leveldraw.h"
 
 #include "bench/copydraw.h"
