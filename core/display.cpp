@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <unistd.h>
 
 int screenx = 800;
 int screeny = 600;
@@ -40,10 +41,17 @@ void startlibraries(const std::string& name)
                      name.c_str());
         std::exit(1);
     }
-    if(install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0)
+    // Connecting to a busy X server has been seen to fail now and then; a few tries cover that.
+    int tries = 0;
+    while(install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0)
     {
-        std::fprintf(stderr, "%s: cannot start Allegro: %s\n", name.c_str(), allegro_error);
-        std::exit(1);
+        if(++tries == 5)
+        {
+            std::fprintf(stderr, "%s: cannot start Allegro on display %s: %s\n", name.c_str(), display,
+                         *allegro_error ? allegro_error : "no system driver could start");
+            std::exit(1);
+        }
+        usleep(200000); // Allegro's own rest needs a started system
     }
     install_allegro_gl();
     install_keyboard();
@@ -97,18 +105,31 @@ void allegroGLinit()
     if(!comicfont) startupfailure("font.dat holds no usable font object \"font_comicfont\"");
 
     glEnable(GL_DEPTH_TEST);
+    setupview();
+    setuptextureformat();
+    std::string error;
+    if(!load_texture_objects("maintext.dat", texturesetsize, &error))
+        startupfailure("maintext.dat cannot be used: " + error);
+    setupdrawingstate();
+}
+
+void setupview()
+{
     glCullFace(GL_BACK);
     glEnable(GL_CULL_FACE);
     glMatrixMode(GL_PROJECTION);
     glFrustum(-1, 1, -1, 1, 1, 1000);
     glMatrixMode(GL_MODELVIEW);
+}
 
+void setuptextureformat()
+{
     allegro_gl_set_texture_format(GL_RGBA8);
     allegro_gl_use_mipmapping(TRUE);
-    std::string error;
-    if(!load_texture_objects("maintext.dat", texturesetsize, &error))
-        startupfailure("maintext.dat cannot be used: " + error);
+}
 
+void setupdrawingstate()
+{
     glEnable(GL_TEXTURE_2D);
     glAlphaFunc(GL_GREATER, 0.5f);
     glClearColor(0, 0, 0, 0);

@@ -31,6 +31,15 @@ void opendisplay(const std::string& title);
 // the alpha test function and the clear colour. A missing font or texture file ends the program
 // with status 1 and a message that names the file and the working folder.
 void allegroGLinit();
+// The view both editors share: back faces culled (counter-clockwise is the front) and the square
+// frustum from -1 to 1 at depth 1, far plane 1000, multiplied into the projection matrix; leaves
+// the model-view matrix selected.
+void setupview();
+// Textures made from now on: 8-bit RGBA, mipmapped.
+void setuptextureformat();
+// 2D texturing on for the whole run, the alpha test function (passes alpha above 0.5; switched on
+// per quad) and a black clear colour.
+void setupdrawingstate();
 // Converts Allegro's built-in font into allegro_fnt at `scale`.
 void make_allegro_fnt(float scale);
 

@@ -6,7 +6,6 @@
 #include "core/textures.h"
 
 #include <allegro.h>
-#include <alleggl.h>
 #include <GL/gl.h>
 #include <cstdio>
 
@@ -36,22 +35,15 @@ void startmodeleditor(modeleditor& ed)
 {
     glEnable(GL_DEPTH_TEST);
     make_allegro_fnt(160.0f);
-    glCullFace(GL_BACK);
-    glEnable(GL_CULL_FACE);
-    glMatrixMode(GL_PROJECTION);
-    glFrustum(-1, 1, -1, 1, 1, 1000);
-    glMatrixMode(GL_MODELVIEW);
-    allegro_gl_set_texture_format(GL_RGBA8);
-    allegro_gl_use_mipmapping(TRUE);
+    setupview();
+    setuptextureformat();
 
     std::string error;
     if(!load_texture_objects("maintext.dat", editortextures, &error))
         startupfailure("maintext.dat cannot be used: " + error);
     loadanimationtable();
 
-    glEnable(GL_TEXTURE_2D);
-    glAlphaFunc(GL_GREATER, 0.5f);
-    glClearColor(0, 0, 0, 0);
+    setupdrawingstate();
     ed.candraw = true;
     glClear(GL_COLOR_BUFFER_BIT);
 }

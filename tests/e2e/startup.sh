@@ -9,7 +9,7 @@ for program in kvl3lev_v2 kvl3mod; do
     esac
     prepare_work
     start_program $program
-    check "$program opens its window" wait_window "$title"
+    check "$program opens its window" wait_window "$title" || grep -v ALSA "$work/stderr.txt" >&2
     screenshot "$work/shot.png"
     check "$program shows frames (screenshot taken)" test -s "$work/shot.png"
     press Escape

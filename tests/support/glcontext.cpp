@@ -32,23 +32,15 @@ bool open_test_window()
     if(set_gfx_mode(GFX_OPENGL_WINDOWED, screenx, screeny, 0, 0) != 0) return false;
 
     glEnable(GL_DEPTH_TEST);
-    glCullFace(GL_BACK);
-    glEnable(GL_CULL_FACE);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glFrustum(-1, 1, -1, 1, 1, 1000);
-    glMatrixMode(GL_MODELVIEW);
-    allegro_gl_set_texture_format(GL_RGBA8);
-    allegro_gl_use_mipmapping(TRUE);
+    setupview();
+    setuptextureformat();
     std::string content = KVL_CONTENT_DIR;
     if(access((content + "/maintext.dat").c_str(), R_OK) == 0)
         load_texture_objects(content + "/maintext.dat", texturesetsize);
     if(access((content + "/font.dat").c_str(), R_OK) == 0)
         comicfont = loadglfont(content + "/font.dat", "font_comicfont", 320.0f);
     make_allegro_fnt(16.0f);
-    glEnable(GL_TEXTURE_2D);
-    glAlphaFunc(GL_GREATER, 0.5f);
-    glClearColor(0, 0, 0, 0);
+    setupdrawingstate();
     state = 1;
     return true;
 }
