@@ -9,9 +9,9 @@
 
 #include <GL/gl.h>
 #include <GL/glext.h>
-#include <cstddef>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <unordered_map>
 
 namespace {
@@ -38,7 +38,6 @@ bool meet(const windowbox& a, const windowbox& b, double pixels, double depth)
     return a.x0 - pixels < b.x1 + pixels && b.x0 - pixels < a.x1 + pixels && a.y0 - pixels < b.y1 + pixels &&
            b.y0 - pixels < a.y1 + pixels && a.z0 - depth < b.z1 + depth && b.z0 - depth < a.z1 + depth;
 }
-
 
 // One corner as immediate drawing sends it: texture coordinates (the quad's own, or the current
 // ones it inherits), colour and position.
