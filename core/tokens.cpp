@@ -14,12 +14,20 @@ const int intlimit = 10;
 const int floatlimit = 30;
 const int strlimit = 100;
 
-// Reads one token of at most `limit` characters, separator included.
-std::string readtoken(std::istream& in, int limit)
+// A token's characters, read into the caller's buffer of at least strlimit characters.
+struct tokenbuffer
 {
-    std::string token;
+    char chars[strlimit];
+    int length = 0;
+    std::string_view view() const { return std::string_view(chars, size_t(length)); }
+};
+
+// Reads one token of at most `limit` characters, separator included.
+void readtoken(std::istream& in, int limit, tokenbuffer& token)
+{
+    token.length = 0;
     std::streambuf* sb = in.rdbuf();
-    if(!sb) return token;
+    if(!sb) return;
     for(int count = 0; count < limit; ++count)
     {
         int c;
@@ -33,18 +41,47 @@ std::string readtoken(std::istream& in, int limit)
         }
         if(c == '\n')
         {
-            if(!token.empty() && token.back() == '\r') token.pop_back();
+            if(token.length > 0 && token.chars[token.length - 1] == '\r') --token.length;
             break;
         }
         if(c == ',') break;
-        token += char(c);
+        token.chars[token.length++] = char(c);
     }
-    return token;
 }
 
-bool hasexponent(const std::string& s)
+bool hasexponent(std::string_view s)
 {
-    return s.find_first_of("eE") != std::string::npos;
+    return s.find_first_of("eE") != std::string_view::npos;
+}
+
+// The powers of ten of the parsers, made once: a token's digits are weighed by these, so the table
+// saves a pow() per character. Whole powers are 10^p truncated; float powers 10^e rounded to float.
+class powertable
+{
+public:
+    powertable()
+    {
+        for(int p = 0; p <= lastwhole; ++p) whole[p] = std::trunc(std::pow(10.0, p));
+        for(int e = firstfloat; e <= lastfloat; ++e) floats[e - firstfloat] = tofloat(std::pow(10.0, e));
+    }
+    double wholepower(int p) const { return p <= lastwhole ? whole[p] : std::trunc(std::pow(10.0, p)); }
+    float floatpower(int e) const
+    {
+        return e >= firstfloat && e <= lastfloat ? floats[e - firstfloat] : tofloat(std::pow(10.0, e));
+    }
+
+private:
+    static const int lastwhole = 22, firstfloat = -50, lastfloat = 50;
+    // Past the float range a power is infinite, as the conversion gives it, without the undefined cast.
+    static float tofloat(double v) { return v > FLT_MAX ? HUGE_VALF : float(v); }
+    double whole[lastwhole + 1];
+    float floats[lastfloat - firstfloat + 1];
+};
+
+const powertable& powersof10()
+{
+    static const powertable table;
+    return table;
 }
 
 float clamptofloat(double v)
@@ -54,11 +91,31 @@ float clamptofloat(double v)
     return float(v);
 }
 
+int parseint(std::string_view s);
+float parsefloat(std::string_view s);
+
 } // namespace
 
-int f_int_get(std::istream& in) { return str_to_int(readtoken(in, intlimit)); }
-float f_float_get(std::istream& in) { return str_to_float(readtoken(in, floatlimit)); }
-std::string f_str_get(std::istream& in) { return readtoken(in, strlimit); }
+int f_int_get(std::istream& in)
+{
+    tokenbuffer token;
+    readtoken(in, intlimit, token);
+    return parseint(token.view());
+}
+
+float f_float_get(std::istream& in)
+{
+    tokenbuffer token;
+    readtoken(in, floatlimit, token);
+    return parsefloat(token.view());
+}
+
+std::string f_str_get(std::istream& in)
+{
+    tokenbuffer token;
+    readtoken(in, strlimit, token);
+    return std::string(token.view());
+}
 
 bool f_at_end(std::istream& in)
 {
@@ -72,7 +129,12 @@ bool f_at_end(std::istream& in)
     }
 }
 
-int str_to_int(const std::string& s)
+int str_to_int(const std::string& s) { return parseint(s); }
+float str_to_float(const std::string& s) { return parsefloat(s); }
+
+namespace {
+
+int parseint(std::string_view s)
 {
     // Gathered in double and saturated, so an oversized field gives a large number, never overflow.
     double result = 0;
@@ -80,14 +142,15 @@ int str_to_int(const std::string& s)
     for(auto it = s.rbegin(); it != s.rend(); ++it, ++p)
     {
         if(*it == '-') result = -result;
-        else result += double((unsigned char)*it - 48) * std::trunc(std::pow(10.0, p));
+        else result += double((unsigned char)*it - 48) * powersof10().wholepower(p);
     }
+    if(std::isnan(result)) return 0;
     if(result >= double(INT_MAX)) return INT_MAX;
     if(result <= double(INT_MIN)) return INT_MIN;
     return int(result);
 }
 
-float str_to_float(const std::string& s)
+float parsefloat(std::string_view s)
 {
     if(hasexponent(s))
     {
@@ -100,8 +163,8 @@ float str_to_float(const std::string& s)
         if(ec == std::errc::result_out_of_range && ptr == last) return 0.0f;
     }
     int n = int(s.size());
-    std::string::size_type point = s.rfind('.');
-    int d = point == std::string::npos ? n - 1 : int(point);
+    std::string_view::size_type point = s.rfind('.');
+    int d = point == std::string_view::npos ? n - 1 : int(point);
     float result = 0.0f;
     int e = d - n + 1;
     for(int i = n - 1; i >= 0; --i)
@@ -109,11 +172,13 @@ float str_to_float(const std::string& s)
         char c = s[i];
         if(c == '.') continue;
         if(c == '-') result = -result;
-        else result += float((unsigned char)c - 48) * float(std::pow(10.0, e));
+        else result += float((unsigned char)c - 48) * powersof10().floatpower(e);
         ++e;
     }
     return result;
 }
+
+} // namespace
 
 std::string float_text(double v)
 {
