@@ -10,6 +10,7 @@
 #include <GL/gl.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -140,14 +141,39 @@ void make_allegro_fnt(float scale)
     allegro_fnt = allegro_gl_convert_allegro_font(font, AGL_FONT_TYPE_TEXTURED, scale);
 }
 
-void hudtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text)
+namespace {
+
+void printtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text, bool ontop)
 {
     if(!f) return;
     // The font texture's empty texels would otherwise show as dark boxes around the letters.
-    glPushAttrib(GL_ENABLE_BIT);
+    glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_ALPHA_TEST);
+    // Heads-up text lies on the near plane, where the level's own nearest quads can reach the same
+    // depth; it passes whatever is there and still writes its depth, so it stays in front.
+    if(ontop) glDepthFunc(GL_ALWAYS);
     allegro_gl_printf(f, x, y, z, makecol(r, g, b), "%s", text.c_str());
     glPopAttrib();
+}
+
+} // namespace
+
+void hudtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text)
+{
+    printtext(f, x, y, z, r, g, b, text, true);
+}
+
+void hudtextshadowed(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text)
+{
+    // The view spans -|z| .. |z| across the screen at depth z.
+    float dx = 2.0f * std::fabs(z) / float(screenx), dy = 2.0f * std::fabs(z) / float(screeny);
+    printtext(f, x + dx, y - dy, z, 0, 0, 0, text, true);
+    printtext(f, x, y, z, r, g, b, text, true);
+}
+
+void worldtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text)
+{
+    printtext(f, x, y, z, r, g, b, text, false);
 }
 
 void hudprintf(const FONT* f, float x, float y, float z, int r, int g, int b, const char* format, ...)

@@ -46,9 +46,14 @@ void make_allegro_fnt(float scale);
 // Prints "<program>: <message>" with the working folder and ends the program with status 1.
 [[noreturn]] void startupfailure(const std::string& message);
 
-// Draws one line of heads-up text with allegro_gl_printf at eye position (x, y, z); the text is
-// printed as it stands (never used as a format).
+// Draws one line of heads-up text with allegro_gl_printf at eye position (x, y, z), in front of
+// whatever is drawn there; the text is printed as it stands (never used as a format).
 void hudtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text);
+// Heads-up text with a black shadow a pixel below and to the right, readable on any background.
+void hudtextshadowed(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text);
+// The same for text placed in the scene (labels beside points and corners): hidden behind what is
+// nearer to the eye, like the scene itself.
+void worldtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text);
 
 // Loads the named font object of a datafile and converts it at `scale`; nullptr when it fails.
 FONT* loadglfont(const std::string& datafile, const std::string& object, float scale);

@@ -19,5 +19,5 @@ void statusline::advance(double dt)
 
 void draw_statusline(const statusline& s, const FONT* f, float x, float y)
 {
-    if(s.visible()) hudtext(f, x, y, -1.0f, 255, 255, 255, s.text);
+    if(s.visible()) hudtextshadowed(f, x, y, -1.0f, 255, 255, 255, s.text);
 }

@@ -74,7 +74,7 @@ void draw_v3dquad(const v3dquad& q, bool flash, bool numbers)
         for(int c = 0; c < 4; ++c)
         {
             const v3dpoint& p = q.points[c];
-            hudtext(allegro_fnt, p.x - 0.15f, p.y + 0.15f, p.z, 255, 255, 255, std::to_string(c + 1));
+            worldtext(allegro_fnt, p.x - 0.15f, p.y + 0.15f, p.z, 255, 255, 255, std::to_string(c + 1));
         }
     }
     if(q.masked) glDisable(GL_ALPHA_TEST);

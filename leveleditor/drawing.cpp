@@ -105,7 +105,7 @@ void drawstatus(const leveleditor& ed)
     float y = (ed.editmode == modenavpts ? statusnavy : statusy) + statusspacing * float(lines.size() - 1);
     for(const std::string& line : lines)
     {
-        hudtext(comicfont, -0.95f, y, hudz, 255, 255, 255, line);
+        hudtextshadowed(comicfont, -0.95f, y, hudz, 255, 255, 255, line);
         y -= statusspacing;
     }
 }

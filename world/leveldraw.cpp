@@ -55,7 +55,7 @@ void navlabel(const navpt& n, const v3dcamera& cam, float dx, int r, int g, int 
     float off = std::max(0.03f, labeloffset / k);
     const float glyphwidth = 0.03f; // about one character of the heads-up font at depth 1
     float x = dx > 0 ? off : -off - glyphwidth * text.size();
-    hudtext(comicfont, x, off, 0, r, g, b, text);
+    worldtext(comicfont, x, off, 0, r, g, b, text);
     glPopMatrix();
 }
 
