@@ -11,7 +11,7 @@ const colour white{255, 255, 255};
 enum class hair { none, cap, longhair, spiky, afro, bun };
 enum class hat { none, boxhat, wizard, hardhat, helmet, paperhat, bandana, leaves, monitor, beak, cheesewedge, hood };
 
-struct charspec
+struct charrecipe
 {
     std::string name;
     paintjob face, skin;
@@ -28,10 +28,10 @@ struct charspec
     float arm = 0.11f;      // half thickness of an arm
     float pelvis = 0.42f;   // half width of the pelvis
     bool skirt = false;
-    std::function<void(modelbuilder&, const charspec&)> extras;
+    std::function<void(modelbuilder&, const charrecipe&)> extras;
 };
 
-void build(modelbuilder& b, const charspec& s)
+void build(modelbuilder& b, const charrecipe& s)
 {
     using namespace joint;
     // Feet.
@@ -194,37 +194,37 @@ void build(modelbuilder& b, const charspec& s)
 }
 
 // Extra pieces: a cape, a tie, a backpack, an emblem on the chest.
-void cape(modelbuilder& b, const charspec& s, const paintjob& p)
+void cape(modelbuilder& b, const charrecipe& s, const paintjob& p)
 {
     float z = -s.depth - 0.05f;
     b.panel(slot::chest + 6, v3d(s.shoulder + 0.15, joint::groundy + 0.4, z - 0.4), v3d(-s.shoulder - 0.15, joint::groundy + 0.4, z - 0.4),
             v3d(-s.shoulder, 1.05, z), v3d(s.shoulder, 1.05, z), p);
 }
-void tie(modelbuilder& b, const charspec& s, const paintjob& p)
+void tie(modelbuilder& b, const charrecipe& s, const paintjob& p)
 {
     float z = s.depth + 0.01f;
     b.quad(slot::chest + 8, v3d(0, 0.15, z), v3d(0.09, 0.3, z), v3d(0.05, 1.0, z), v3d(-0.05, 1.0, z), p);
 }
-void emblem(modelbuilder& b, const charspec& s, int texture, float size = 0.28f)
+void emblem(modelbuilder& b, const charrecipe& s, int texture, float size = 0.28f)
 {
     float z = s.depth + 0.015f;
     b.quad(slot::decals, v3d(-size, 0.75 - size, z), v3d(size, 0.75 - size, z), v3d(size, 0.75 + size, z), v3d(-size, 0.75 + size, z),
            tex(texture));
 }
-void backpack(modelbuilder& b, const charspec& s, const paintjob& p)
+void backpack(modelbuilder& b, const charrecipe& s, const paintjob& p)
 {
     b.box(slot::chest + 6, v3d(-0.32, 0.2, -s.depth - 0.3), v3d(0.32, 0.95, -s.depth), {back, rightside, leftside, top, bottom}, p);
 }
 
-std::vector<charspec> specs()
+std::vector<charrecipe> recipes()
 {
-    std::vector<charspec> v;
-    auto add = [&](charspec s) { v.push_back(std::move(s)); };
+    std::vector<charrecipe> v;
+    auto add = [&](charrecipe s) { v.push_back(std::move(s)); };
     paintjob skin = tex(TX_SKINLIGHT), skinm = tex(TX_SKINMEDIUM), skind = tex(TX_SKINDARK);
     paintjob jeans = tex(TX_DENIM), boots = tex(TX_LEATHER, rgb(120, 100, 90)), sneakers = tex(TX_TEAMCLOTH);
     paintjob leather = tex(TX_LEATHER);
 
-    charspec s;
+    charrecipe s;
     s.name = "boxman";
     s.face = tex(TX_FACEBOX); s.skin = tex(TX_CARDBOARD); s.hairstyle = hair::none;
     s.shirt = tex(TX_CARDBOARD); s.sleeves = tex(TX_CARDBOARD, rgb(230, 220, 200)); s.pants = tex(TX_CARDBOARD, rgb(200, 190, 170));
@@ -232,15 +232,15 @@ std::vector<charspec> specs()
     s.headsize = 0.42f; s.shoulder = 0.55f; s.waist = 0.55f; s.depth = 0.45f; s.leg = 0.17f; s.arm = 0.12f; s.pelvis = 0.5f;
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "newspman";
     s.face = tex(TX_FACEMAN); s.skin = skin; s.hairpaint = tex(TX_HAIRBROWN); s.hatstyle = hat::paperhat; s.hatpaint = tex(TX_NEWSPAPER);
     s.shirt = tex(TX_NEWSPAPER, rgb(235, 235, 225)); s.shirtfront = tex(TX_NEWSPAPER); s.sleeves = tex(TX_NEWSPAPER, rgb(220, 220, 210));
     s.pants = jeans; s.shoes = boots; s.belt = leather;
-    s.extras = [](modelbuilder& b, const charspec& c) { tie(b, c, tex(TX_REDCLOTH)); };
+    s.extras = [](modelbuilder& b, const charrecipe& c) { tie(b, c, tex(TX_REDCLOTH)); };
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "ppwoman";
     s.face = tex(TX_FACEWOMAN); s.skin = skin; s.hairstyle = hair::longhair; s.hairpaint = tex(TX_HAIRBLOND);
     s.shirt = tex(TX_PAPER); s.sleeves = tex(TX_PAPER); s.pants = tex(TX_PAPER, rgb(235, 200, 220)); s.skirt = true;
@@ -248,7 +248,7 @@ std::vector<charspec> specs()
     s.headsize = 0.28f; s.shoulder = 0.42f; s.waist = 0.3f; s.depth = 0.2f; s.leg = 0.11f; s.arm = 0.085f; s.pelvis = 0.34f;
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "ppman";
     s.face = tex(TX_FACEPAPER); s.skin = tex(TX_PAPER, rgb(245, 245, 240)); s.hairstyle = hair::none; s.hatstyle = hat::paperhat;
     s.hatpaint = tex(TX_PAPER);
@@ -257,19 +257,19 @@ std::vector<charspec> specs()
     s.depth = 0.12f; s.leg = 0.13f; s.arm = 0.09f;
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "utpman";
     s.face = tex(TX_FACEBEARD); s.skin = skin; s.hairpaint = tex(TX_HAIRBROWN); s.hatstyle = hat::hardhat; s.hatpaint = tex(TX_YELLOWPLASTIC);
     s.shirt = tex(TX_HAZARD); s.sleeves = tex(TX_PLAID); s.pants = jeans; s.shoes = boots; s.belt = tex(TX_LEATHER, rgb(200, 160, 90));
     s.shoulder = 0.58f; s.waist = 0.5f; s.depth = 0.32f; s.leg = 0.17f; s.arm = 0.13f; s.pelvis = 0.46f;
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "shrpman";
     s.face = tex(TX_FACESHADES); s.skin = skinm; s.hairstyle = hair::spiky; s.hairpaint = tex(TX_HAIRBLOND);
     s.shirt = tex(TX_CHROME); s.sleeves = tex(TX_RUBBER); s.pants = tex(TX_RUBBER); s.shoes = tex(TX_CHROME); s.belt = tex(TX_REDPLASTIC);
     s.shoulder = 0.55f; s.waist = 0.3f;
-    s.extras = [](modelbuilder& b, const charspec&) {
+    s.extras = [](modelbuilder& b, const charrecipe&) {
         // Spiked shoulder pads.
         for(int side = 0; side < 2; ++side)
         {
@@ -280,7 +280,7 @@ std::vector<charspec> specs()
     };
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "tpwoman";
     s.face = tex(TX_FACEWOMAN, rgb(255, 235, 220)); s.skin = skin; s.hairstyle = hair::bun; s.hairpaint = tex(TX_HAIRBLACK);
     s.shirt = tex(TX_LEATHER, rgb(180, 80, 60)); s.sleeves = tex(TX_LEATHER, rgb(180, 80, 60)); s.pants = tex(TX_PINSTRIPE);
@@ -288,7 +288,7 @@ std::vector<charspec> specs()
     s.headsize = 0.26f; s.shoulder = 0.38f; s.waist = 0.26f; s.depth = 0.17f; s.leg = 0.09f; s.arm = 0.07f; s.pelvis = 0.3f;
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "cpman";
     s.face = tex(TX_FACEMAN, rgb(255, 240, 170)); s.skin = tex(TX_SKINLIGHT, rgb(255, 240, 170)); s.hairstyle = hair::none;
     s.hatstyle = hat::cheesewedge; s.hatpaint = tex(TX_CHEESE);
@@ -297,39 +297,39 @@ std::vector<charspec> specs()
     s.shoulder = 0.5f; s.waist = 0.58f; s.depth = 0.42f; s.pelvis = 0.5f;
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "lpwoman";
     s.face = tex(TX_FACEWOMAN, rgb(240, 220, 200)); s.skin = skin; s.hairstyle = hair::longhair; s.hairpaint = tex(TX_HAIRBROWN, rgb(230, 140, 90));
     s.shirt = tex(TX_PLAID); s.sleeves = tex(TX_PLAID); s.pants = jeans; s.shoes = boots; s.belt = leather;
     s.headsize = 0.28f; s.shoulder = 0.45f; s.waist = 0.33f; s.depth = 0.22f; s.leg = 0.13f; s.arm = 0.095f; s.pelvis = 0.36f;
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "npwoman";
     s.face = tex(TX_FACEWOMAN, rgb(230, 220, 210)); s.skin = tex(TX_RUBBER); s.hairstyle = hair::none; s.hatstyle = hat::hood;
     s.hatpaint = tex(TX_RUBBER);
     s.shirt = tex(TX_RUBBER); s.sleeves = tex(TX_RUBBER); s.pants = tex(TX_RUBBER); s.shoes = tex(TX_RUBBER, rgb(180, 180, 180));
     s.belt = tex(TX_REDCLOTH);
     s.headsize = 0.27f; s.shoulder = 0.42f; s.waist = 0.28f; s.depth = 0.19f; s.leg = 0.12f; s.arm = 0.085f; s.pelvis = 0.33f;
-    s.extras = [](modelbuilder& b, const charspec& c) {
+    s.extras = [](modelbuilder& b, const charrecipe& c) {
         b.box(slot::chest + 6, v3d(-c.waist - 0.02, 0.05, -c.depth - 0.02), v3d(c.waist + 0.02, 0.2, c.depth + 0.02),
               {front, back, rightside, leftside}, tex(TX_REDCLOTH));
     };
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "mova";
     s.face = tex(TX_FACEMAN); s.skin = skin; s.hairpaint = tex(TX_HAIRBLACK);
     s.shirt = tex(TX_BLUEPLASTIC); s.sleeves = tex(TX_BLUEPLASTIC); s.pants = tex(TX_BLUEPLASTIC, rgb(200, 210, 255));
     s.shoes = tex(TX_REDPLASTIC); s.belt = tex(TX_YELLOWPLASTIC);
     s.shoulder = 0.62f; s.waist = 0.36f; s.depth = 0.27f; s.arm = 0.13f; s.pelvis = 0.38f;
-    s.extras = [](modelbuilder& b, const charspec& c) {
+    s.extras = [](modelbuilder& b, const charrecipe& c) {
         cape(b, c, tex(TX_REDCLOTH));
         emblem(b, c, TX_STARDECAL);
     };
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "mcwoman";
     s.face = tex(TX_FACEDARK); s.skin = skind; s.hairstyle = hair::afro; s.hairpaint = tex(TX_HAIRBLACK);
     s.shirt = tex(TX_POLKADOTS); s.sleeves = skind; s.pants = tex(TX_POLKADOTS); s.skirt = true; s.shoes = tex(TX_GOLD);
@@ -337,18 +337,18 @@ std::vector<charspec> specs()
     s.headsize = 0.28f; s.shoulder = 0.44f; s.waist = 0.3f; s.depth = 0.2f; s.leg = 0.11f; s.arm = 0.085f; s.pelvis = 0.34f;
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "logman";
     s.face = tex(TX_FACEMAN, rgb(220, 170, 120)); s.skin = tex(TX_BARK); s.hairstyle = hair::none; s.hatstyle = hat::leaves;
     s.shirt = tex(TX_BARK); s.sleeves = tex(TX_BARK); s.pants = tex(TX_BARK, rgb(200, 180, 160)); s.shoes = tex(TX_LOGEND);
     s.belt = tex(TX_IVY);
     s.headsize = 0.32f; s.shoulder = 0.48f; s.waist = 0.48f; s.depth = 0.45f; s.leg = 0.18f; s.arm = 0.14f; s.pelvis = 0.46f;
-    s.extras = [](modelbuilder& b, const charspec&) {
+    s.extras = [](modelbuilder& b, const charrecipe&) {
         b.box(slot::chest + 6, v3d(-0.35, 1.05, -0.35), v3d(0.35, 1.07, 0.35), {top}, tex(TX_LOGEND));
     };
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "ptman";
     s.face = tex(TX_FACEBEARD, rgb(240, 210, 190)); s.skin = skinm; s.hairstyle = hair::none; s.hatstyle = hat::bandana;
     s.hatpaint = tex(TX_REDCLOTH);
@@ -357,31 +357,31 @@ std::vector<charspec> specs()
     s.shoulder = 0.52f; s.waist = 0.46f; s.depth = 0.3f;
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "tarn";
     s.face = tex(TX_FACEMAN, rgb(220, 220, 230)); s.skin = tex(TX_CHROME); s.hairstyle = hair::none; s.hatstyle = hat::helmet;
     s.hatpaint = tex(TX_CHROME);
     s.shirt = tex(TX_RIVETPLATE); s.sleeves = tex(TX_CHROME); s.pants = tex(TX_RIVETPLATE, rgb(200, 200, 210)); s.shoes = tex(TX_CHROME);
     s.belt = tex(TX_GOLD);
     s.shoulder = 0.6f; s.waist = 0.46f; s.depth = 0.33f; s.leg = 0.17f; s.arm = 0.14f; s.pelvis = 0.45f;
-    s.extras = [](modelbuilder& b, const charspec& c) { emblem(b, c, TX_STARDECAL, 0.2f); };
+    s.extras = [](modelbuilder& b, const charrecipe& c) { emblem(b, c, TX_STARDECAL, 0.2f); };
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "dude";
     s.face = tex(TX_FACESHADES); s.skin = skinm; s.hairpaint = tex(TX_HAIRBLOND);
     s.shirt = tex(TX_GREENCLOTH); s.sleeves = skinm; s.pants = tex(TX_DENIM, rgb(200, 220, 255)); s.shoes = sneakers;
     s.belt = leather;
-    s.extras = [](modelbuilder& b, const charspec& c) { backpack(b, c, tex(TX_CAMO)); };
+    s.extras = [](modelbuilder& b, const charrecipe& c) { backpack(b, c, tex(TX_CAMO)); };
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "seaweed";
     s.face = tex(TX_FACEALIEN); s.skin = tex(TX_KELP); s.hairstyle = hair::none;
     s.shirt = tex(TX_KELP); s.sleeves = tex(TX_KELP); s.pants = tex(TX_KELP, rgb(170, 220, 170)); s.shoes = tex(TX_SCALES);
     s.belt = tex(TX_SCALES);
     s.headsize = 0.33f; s.shoulder = 0.4f; s.waist = 0.34f; s.depth = 0.18f; s.leg = 0.1f; s.arm = 0.08f; s.pelvis = 0.3f;
-    s.extras = [](modelbuilder& b, const charspec& c) {
+    s.extras = [](modelbuilder& b, const charrecipe& c) {
         float hy1 = joint::heady + c.headsize * 2.1f;
         for(int k = 0; k < 3; ++k)
         {
@@ -392,28 +392,28 @@ std::vector<charspec> specs()
     };
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "pelio";
     s.face = tex(TX_SNOW); s.skin = tex(TX_SNOW); s.hairstyle = hair::none; s.hatstyle = hat::beak;
     s.hatpaint = tex(TX_YELLOWPLASTIC, rgb(255, 190, 110));
     s.shirt = tex(TX_SNOW); s.sleeves = tex(TX_SNOW, rgb(220, 225, 235)); s.pants = tex(TX_SNOW, rgb(230, 230, 240));
     s.shoes = tex(TX_YELLOWPLASTIC, rgb(255, 170, 90)); s.belt = tex(TX_SNOW, rgb(200, 200, 210));
     s.headsize = 0.3f; s.shoulder = 0.46f; s.waist = 0.52f; s.depth = 0.38f; s.leg = 0.09f; s.arm = 0.1f; s.pelvis = 0.46f;
-    s.extras = [](modelbuilder& b, const charspec& c) {
+    s.extras = [](modelbuilder& b, const charrecipe& c) {
         float z = c.headsize * 0.9f + 0.01f, y = joint::heady + c.headsize * 1.3f;
         b.quad(slot::decals, v3d(-0.27, y - 0.13, z), v3d(0.27, y - 0.13, z), v3d(0.27, y + 0.13, z), v3d(-0.27, y + 0.13, z),
                tex(TX_EYES));
     };
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "geewiz";
     s.face = tex(TX_FACEBEARD, rgb(255, 250, 250)); s.skin = skin; s.hairstyle = hair::longhair;
     s.hairpaint = tex(TX_HAIRBLOND, rgb(255, 255, 255)); s.hatstyle = hat::wizard; s.hatpaint = tex(TX_STARCLOTH);
     s.shirt = tex(TX_ROBE); s.sleeves = tex(TX_ROBE); s.pants = tex(TX_ROBE); s.skirt = true; s.shoes = tex(TX_LEATHER);
     s.belt = tex(TX_GOLD);
     s.shoulder = 0.46f; s.waist = 0.4f; s.pelvis = 0.42f;
-    s.extras = [](modelbuilder& b, const charspec& c) {
+    s.extras = [](modelbuilder& b, const charrecipe& c) {
         // The robe reaches the ground.
         b.block(slot::chest + 6, footprint{-c.pelvis - 0.35f, c.pelvis + 0.35f, -c.depth - 0.3f, c.depth + 0.3f}, joint::groundy + 0.25f,
                 footprint{-c.pelvis - 0.2f, c.pelvis + 0.2f, -c.depth - 0.15f, c.depth + 0.15f}, -1.0f,
@@ -421,7 +421,7 @@ std::vector<charspec> specs()
     };
     add(s);
 
-    s = charspec{};
+    s = charrecipe{};
     s.name = "IT";
     s.face = tex(TX_SCREEN); s.skin = tex(TX_CIRCUIT); s.hairstyle = hair::none; s.hatstyle = hat::monitor;
     s.hatpaint = tex(TX_CONCRETEPANELS, rgb(220, 220, 210));
@@ -435,13 +435,13 @@ std::vector<charspec> specs()
 
 void build_character(modelbuilder& b, const std::string& name)
 {
-    for(const charspec& s : specs())
+    for(const charrecipe& s : recipes())
         if(s.name == name) build(b, s);
 }
 
 std::vector<startermodel> character_models()
 {
     std::vector<startermodel> v;
-    for(const charspec& s : specs()) v.push_back({s.name, [s](modelbuilder& b) { build(b, s); }});
+    for(const charrecipe& s : recipes()) v.push_back({s.name, [s](modelbuilder& b) { build(b, s); }});
     return v;
 }

@@ -9,8 +9,8 @@ namespace {
 const std::string keyline = ",,,,,,,,,,\n";
 const std::string part = repeated(keyline, akeypoints) + repeated(",", numofmodelquads * 4);
 const std::string openings[] = {
-    repeated(keyline, akeypoints),             // 'A': the corner flags of part 0
-    repeated(part, numofaniparts - 1),         // 'B': the keys of part 5
+    repeated(keyline, akeypoints),             // 'A': the corner flags of the first group
+    repeated(part, numofaniparts - 1),         // 'B': the keys of the last group
     repeated(part, numofaniparts),             // 'C': the animation flags
     repeated(part, numofaniparts) + repeated("\n", numofani), // 'D': length and loop
 };

@@ -314,7 +314,7 @@ TEST_F(drawing, animated_model_is_drawn_posed)
     v3danimation& a = animations[0];
     a.length = 2;
     a.keytime[0][1] = 2;
-    a.keymove[0][1] = v3d(10, 0, 0); // part 0: quad 0 slides 5 to the right at clock 1
+    a.keymove[0][1] = v3d(10, 0, 0); // the first corner group: quad 0 slides 5 to the right at clock 1
     for(int c = 0; c < 4; ++c) a.vertexpart[0][0][c] = true;
 
     v3dmodel m;

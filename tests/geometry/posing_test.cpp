@@ -11,7 +11,7 @@ namespace {
 
 const float halfpi = float(pi / 2);
 
-// One quad whose corner 0 is in part 0 of animation 0; keys at times 0, 1, 2 and then unused.
+// One quad whose corner 0 is in the first corner group of animation 0; keys at times 0, 1, 2 and then unused.
 struct posefixture : ::testing::Test
 {
     v3dmodel m;

@@ -91,8 +91,8 @@ TEST_F(figure, head_displacement)
 {
     v3danimation& a = animations[ANI_WALK];
     a.length = 2;
-    a.vertexpart[1][0][0] = true; // part 1 holds the head
-    a.vertexpart[2][5][0] = true; // part 2 does not
+    a.vertexpart[1][0][0] = true; // corner group 1 holds the head
+    a.vertexpart[2][5][0] = true; // corner group 2 does not
     a.keytime[1][0] = 0;
     a.keytime[1][1] = 1;
     a.keytime[1][2] = 1; // an interval of no length
