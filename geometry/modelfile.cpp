@@ -7,9 +7,7 @@
 
 #include <fstream>
 
-namespace {
-
-void save_quad(const v3dquad& q, std::ostream& out)
+void save_quad_corners(const v3dquad& q, std::ostream& out)
 {
     for(int c = 0; c < 4; ++c)
     {
@@ -19,7 +17,10 @@ void save_quad(const v3dquad& q, std::ostream& out)
         f_int_put(out, q.texcoords[c][0], ',');
         f_int_put(out, q.texcoords[c][1], ',');
     }
-    f_flag_put(out, q.used, ',');
+}
+
+void save_quad_surface(const v3dquad& q, std::ostream& out)
+{
     f_int_put(out, q.texture, ',');
     f_flag_put(out, q.masked, ',');
     f_flag_put(out, q.farcoloronly, ',');
@@ -28,15 +29,33 @@ void save_quad(const v3dquad& q, std::ostream& out)
     f_float_put(out, q.b, '\n');
 }
 
-bool load_quad(v3dquad& q, std::istream& in)
+bool load_quad_corners(v3dquad& q, std::istream& in)
 {
     for(int c = 0; c < 4; ++c)
-    {
         if(!read_point(in, q.points[c]) || !read_int(in, q.texcoords[c][0]) || !read_int(in, q.texcoords[c][1]))
             return false;
-    }
-    return read_flag(in, q.used) && read_int(in, q.texture) && read_flag(in, q.masked) &&
-           read_flag(in, q.farcoloronly) && read_float(in, q.r) && read_float(in, q.g) && read_float(in, q.b);
+    return true;
+}
+
+bool load_quad_surface(v3dquad& q, std::istream& in)
+{
+    return read_int(in, q.texture) && read_flag(in, q.masked) && read_flag(in, q.farcoloronly) &&
+           read_float(in, q.r) && read_float(in, q.g) && read_float(in, q.b);
+}
+
+namespace {
+
+// A model file's quad line: corners, used, surface.
+void save_quad(const v3dquad& q, std::ostream& out)
+{
+    save_quad_corners(q, out);
+    f_flag_put(out, q.used, ',');
+    save_quad_surface(q, out);
+}
+
+bool load_quad(v3dquad& q, std::istream& in)
+{
+    return load_quad_corners(q, in) && read_flag(in, q.used) && load_quad_surface(q, in);
 }
 
 } // namespace

@@ -15,6 +15,14 @@ void save_model(const v3dmodel& m, std::ostream& out);
 // that ends early leaves the fields not reached cleared. Returns true when every value was there.
 bool load_model(v3dmodel& m, std::istream& in);
 
+// The two runs of a quad's values that the model file and the level file share: its corners (for
+// each x, y, z, s, t) and its surface (texture, masked, far colour only, r, g, b and a line break).
+// The files differ only in where the used flag stands. Readers return false when the stream ends.
+void save_quad_corners(const v3dquad& q, std::ostream& out);
+void save_quad_surface(const v3dquad& q, std::ostream& out);
+bool load_quad_corners(v3dquad& q, std::istream& in);
+bool load_quad_surface(v3dquad& q, std::istream& in);
+
 // Writes a whole model file, replacing `path` atomically (a failed save keeps the old file).
 // `path` may use the stored backslash form ("models\\cgun.mdl"). Returns false with the reason
 // in `error` (when given) on failure.

@@ -23,20 +23,8 @@ void write_quads(std::ostream& out, const gamemap& m)
     {
         f_flag_put(out, q.used, ',');
         if(!q.used) continue;
-        for(int v = 0; v < 4; ++v)
-        {
-            f_float_put(out, q.points[v].x, ',');
-            f_float_put(out, q.points[v].y, ',');
-            f_float_put(out, q.points[v].z, ',');
-            f_int_put(out, q.texcoords[v][0], ',');
-            f_int_put(out, q.texcoords[v][1], ',');
-        }
-        f_int_put(out, q.texture, ',');
-        f_flag_put(out, q.masked, ',');
-        f_flag_put(out, q.farcoloronly, ',');
-        f_float_put(out, q.r, ',');
-        f_float_put(out, q.g, ',');
-        f_float_put(out, q.b, '\n');
+        save_quad_corners(q, out);
+        save_quad_surface(q, out);
     }
 }
 
@@ -124,12 +112,7 @@ bool read_quads(std::istream& in, gamemap& m)
     {
         if(!read_flag(in, q.used)) return false;
         if(!q.used) continue;
-        for(int v = 0; v < 4; ++v)
-            if(!read_point(in, q.points[v]) || !read_int(in, q.texcoords[v][0]) || !read_int(in, q.texcoords[v][1]))
-                return false;
-        if(!read_int(in, q.texture) || !read_flag(in, q.masked) || !read_flag(in, q.farcoloronly) ||
-           !read_float(in, q.r) || !read_float(in, q.g) || !read_float(in, q.b))
-            return false;
+        if(!load_quad_corners(q, in) || !load_quad_surface(q, in)) return false;
     }
     return true;
 }
