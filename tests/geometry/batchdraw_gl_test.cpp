@@ -87,16 +87,6 @@ glstate currentstate()
     return s;
 }
 
-std::vector<unsigned char> readframe()
-{
-    glFinish();
-    std::vector<unsigned char> p(size_t(screenx) * screeny * 3);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, screenx, screeny, GL_RGB, GL_UNSIGNED_BYTE, p.data());
-    return p;
-}
-
 // The same starting state for both ways of drawing: a colour, texture coordinates and binding
 // that a quad binding nothing would inherit.
 void startstate(bool alpha)
@@ -125,14 +115,14 @@ TEST(batchdraw, same_picture_and_state_as_draw_model_in_order)
             draw_model(m, cam, -1, 1.0);
         }
         glstate wantstate = currentstate();
-        std::vector<unsigned char> want = readframe();
+        std::vector<unsigned char> want = read_frame();
 
         startstate(alpha);
         modelbatch batch;
         for(auto& p : models) batch.add(p->m, p->at, cam, 1.0);
         batch.draw();
         glstate gotstate = currentstate();
-        std::vector<unsigned char> got = readframe();
+        std::vector<unsigned char> got = read_frame();
 
         EXPECT_TRUE(want == got) << "alpha test on at the start: " << alpha;
         if(want != got) save_frame(alpha ? "batchdraw_alpha.ppm" : "batchdraw.ppm");

@@ -62,13 +62,19 @@ rgb pixel_at(int x, int y)
     return rgb{p[0], p[1], p[2]};
 }
 
-void save_frame(const std::string& path)
+std::vector<unsigned char> read_frame()
 {
     glFinish();
     std::vector<unsigned char> data(size_t(screenx) * screeny * 3);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, screenx, screeny, GL_RGB, GL_UNSIGNED_BYTE, data.data());
+    return data;
+}
+
+void save_frame(const std::string& path)
+{
+    std::vector<unsigned char> data = read_frame();
     FILE* f = std::fopen(path.c_str(), "wb");
     if(!f) return;
     std::fprintf(f, "P6\n%d %d\n255\n", screenx, screeny);

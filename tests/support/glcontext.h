@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct rgb
 {
@@ -17,5 +18,7 @@ bool open_test_window();
 void clear_frame();
 // The pixel at window coordinates (x from the left, y from the top) of the back buffer.
 rgb pixel_at(int x, int y);
+// The whole back buffer, RGB, rows from the bottom up, after everything drawn has finished.
+std::vector<unsigned char> read_frame();
 // Writes the back buffer to a PNG-convertible PPM file, for looking at a failing case.
 void save_frame(const std::string& path);

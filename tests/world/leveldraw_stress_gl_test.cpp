@@ -22,24 +22,14 @@
 
 namespace {
 
-std::vector<unsigned char> readframe()
-{
-    glFinish();
-    std::vector<unsigned char> p(size_t(screenx) * screeny * 4);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, screenx, screeny, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
-    return p;
-}
-
 // The number of pixels whose colour differs, and the window position (from the top) of the first.
 int differingpixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, std::string* first)
 {
     int n = 0;
-    for(size_t i = 0; i + 3 < a.size(); i += 4)
+    for(size_t i = 0; i + 2 < a.size(); i += 3)
         if(a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2])
         {
-            size_t pixel = i / 4;
+            size_t pixel = i / 3;
             if(!n++)
                 *first = std::to_string(pixel % size_t(screenx)) + ", " + std::to_string(screeny - 1 - pixel / size_t(screenx));
         }
@@ -49,7 +39,7 @@ int differingpixels(const std::vector<unsigned char>& a, const std::vector<unsig
 int litpixels(const std::vector<unsigned char>& a)
 {
     int n = 0;
-    for(size_t i = 0; i + 3 < a.size(); i += 4) n += a[i] + a[i + 1] + a[i + 2] > 0;
+    for(size_t i = 0; i + 2 < a.size(); i += 3) n += a[i] + a[i + 1] + a[i + 2] > 0;
     return n;
 }
 
@@ -81,7 +71,7 @@ protected:
         clear_frame();
         if(copying) draw_level_copying(*map, cam, 1.0 / 60);
         else map->draw_me2(cam, 1.0 / 60, -1, -1);
-        return readframe();
+        return read_frame();
     }
 };
 
