@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -26,8 +30,31 @@ struct tempfolder
         char name[] = "/tmp/kvlfilesXXXXXX";
         path = mkdtemp(name);
     }
-    ~tempfolder() { std::system(("rm -rf " + path).c_str()); }
+    ~tempfolder() { std::filesystem::remove_all(path); }
+    int entries() const
+    {
+        int n = 0;
+        for([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(path)) ++n;
+        return n;
+    }
 };
+
+std::function<void(std::ostream&)> text(const std::string& s)
+{
+    return [s](std::ostream& out) { out << s; };
+}
+
+void writeplain(const std::string& path, const std::string& s)
+{
+    std::ofstream(path) << s;
+}
+
+mode_t modeof(const std::string& path)
+{
+    struct stat st;
+    stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
 
 } // namespace
 
@@ -65,7 +92,7 @@ TEST(files, atomic_write_replaces_only_on_success)
         out.setstate(std::ios::badbit);
     }, &error));
     EXPECT_EQ(readall(path), "first\n");
-    EXPECT_EQ(std::system(("test $(ls -A " + dir.path + " | wc -l) -eq 1").c_str()), 0);
+    EXPECT_EQ(dir.entries(), 1);
 
     // A folder in the way, an empty name and a missing folder are refused with a reason.
     EXPECT_FALSE(write_file_atomically(dir.path, [](std::ostream&) {}, &error));
@@ -73,4 +100,109 @@ TEST(files, atomic_write_replaces_only_on_success)
     EXPECT_FALSE(write_file_atomically(dir.path + "/missing/x.map", [](std::ostream&) {}, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(file_exists(dir.path));
+}
+
+TEST(files, a_save_keeps_the_mode_and_refuses_a_read_only_file)
+{
+    tempfolder dir;
+    std::string path = dir.path + "/level.map";
+    writeplain(path, "old\n");
+    chmod(path.c_str(), 0640);
+    ASSERT_TRUE(replace_file(path, text("new\n"), false).ok);
+    EXPECT_EQ(modeof(path), mode_t(0640));
+
+    // Without the owner's write permission the file is read-only, whoever saves (the tests may run as root).
+    chmod(path.c_str(), 0444);
+    replaceresult r = replace_file(path, text("newer\n"), true);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.reason, "read-only");
+    EXPECT_EQ(readall(path), "new\n");
+    EXPECT_EQ(dir.entries(), 1);
+}
+
+TEST(files, a_save_through_a_symbolic_link_replaces_its_target_and_keeps_the_link)
+{
+    tempfolder dir;
+    std::filesystem::create_directory(dir.path + "/shared");
+    writeplain(dir.path + "/shared/real.map", "old\n");
+    std::filesystem::create_symlink("shared/real.map", dir.path + "/link.map");
+    replaceresult r = replace_file(dir.path + "/link.map", text("new\n"), true);
+    ASSERT_TRUE(r.ok) << r.reason;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path + "/link.map"));
+    EXPECT_EQ(readall(dir.path + "/shared/real.map"), "new\n");
+    EXPECT_EQ(r.backup, dir.path + "/shared/real.map.bak");
+    EXPECT_EQ(readall(r.backup), "old\n");
+
+    // A link to a file not there yet makes that file.
+    std::filesystem::create_symlink("shared/fresh.map", dir.path + "/dangling.map");
+    ASSERT_TRUE(replace_file(dir.path + "/dangling.map", text("made\n"), true).ok);
+    EXPECT_EQ(readall(dir.path + "/shared/fresh.map"), "made\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path + "/dangling.map"));
+}
+
+TEST(files, each_save_keeps_the_previous_version_as_its_backup)
+{
+    tempfolder dir;
+    std::string path = dir.path + "/level.map";
+    replaceresult first = replace_file(path, text("one\n"), true);
+    ASSERT_TRUE(first.ok);
+    EXPECT_EQ(first.backup, ""); // nothing was replaced
+    ASSERT_TRUE(replace_file(path, text("two\n"), true).ok);
+    replaceresult third = replace_file(path, text("three\n"), true);
+    ASSERT_TRUE(third.ok);
+    EXPECT_EQ(third.backup, path + ".bak");
+    EXPECT_EQ(readall(path), "three\n");
+    EXPECT_EQ(readall(path + ".bak"), "two\n");
+    EXPECT_EQ(dir.entries(), 2);
+}
+
+// A save that runs out of room (here a file-size limit in a child process, in place of a full disk)
+// leaves the file and its backup byte for byte, and no temporary file.
+TEST(files, a_failed_save_leaves_the_file_and_its_backup_as_they_were)
+{
+    tempfolder dir;
+    std::string path = dir.path + "/level.map";
+    writeplain(path, "old\n");
+    writeplain(path + ".bak", "older\n");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if(child == 0)
+    {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {64, 64};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        replaceresult r = replace_file(path, text(std::string(1000, 'x')), true);
+        _exit(r.ok || r.reason.empty() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not report its failure";
+    EXPECT_EQ(readall(path), "old\n");
+    EXPECT_EQ(readall(path + ".bak"), "older\n");
+    EXPECT_EQ(dir.entries(), 2);
+}
+
+// A level saved as maintext.dat or font.dat broke the working folder: the editor could not start again.
+TEST(files, the_files_an_editor_starts_from_are_never_saved_over)
+{
+    tempfolder dir;
+    std::string previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path);
+    writeplain("maintext.dat", "textures");
+    writeplain("sample.map", "level");
+    std::filesystem::create_directory("models");
+    std::filesystem::create_symlink("../maintext.dat", "models/maintext.dat");
+    std::filesystem::create_symlink("sample.map", "alias.map");
+
+    struct guardcase { const char* name; const char* reason; };
+    const guardcase cases[] = {
+        {"maintext.dat", "maintext.dat is the editor's texture file"},
+        {"font.dat", "font.dat is the editor's font file"}, // also when it is missing
+        {"./animations.dat", "animations.dat is the editor's animation file"},
+        {"models\\maintext.dat", "models/maintext.dat is the editor's texture file"}, // a link to it
+        {"textures\\night.dat", "textures/night.dat is a texture set"},
+        {"sample.map", ""}, {"alias.map", ""}, {"maintext.dat.map", ""}, {"models\\font.dat2", ""}};
+    for(const auto& c : cases) EXPECT_EQ(save_forbidden_reason(c.name), c.reason) << c.name;
+    std::filesystem::current_path(previous);
 }
