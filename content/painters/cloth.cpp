@@ -8,13 +8,10 @@ namespace {
 // A fine cloth weave in one colour.
 void weave(canvas& c, colour base, uint32_t seed, double depth = 0.1)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            bool over = ((x / 2) + (y / 2)) & 1;
-            double f = over ? 1 + depth * ((x & 1) ? 0.3 : 1) : 1 - depth * ((y & 1) ? 0.3 : 1);
-            c.set(x, y, shade(base, f));
-        }
+    c.eachtexel([&](int x, int y) {
+        bool over = ((x / 2) + (y / 2)) & 1;
+        return shade(base, over ? 1 + depth * ((x & 1) ? 0.3 : 1) : 1 - depth * ((y & 1) ? 0.3 : 1));
+    });
     c.mottle(0.06, 8, seed);
     c.grain(0.03, seed + 1);
 }
@@ -28,12 +25,9 @@ void skin(canvas& c, colour tone, uint32_t s)
 
 void hair(canvas& c, colour h, uint32_t s)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double k = tilenoise(x / double(N), y / double(N) * 0.25, 32, s);
-            c.set(x, y, shade(h, 0.75 + 0.5 * k));
-        }
+    c.eachtexel([&](int x, int y) {
+        return shade(h, 0.75 + 0.5 * tilenoise(x / double(N), y / double(N) * 0.25, 32, s));
+    });
     c.grain(0.05, s);
 }
 
@@ -149,9 +143,7 @@ void facepaper(canvas& c, uint32_t s, rng&)
 
 void denim(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-            c.set(x, y, shade(rgbc(60, 90, 150), ((x + y) % 4 < 2) ? 1.08 : 0.9));
+    c.eachtexel([](int x, int y) { return shade(rgbc(60, 90, 150), ((x + y) % 4 < 2) ? 1.08 : 0.9); });
     c.mottle(0.12, 8, s);
     c.grain(0.06, s);
 }
@@ -180,9 +172,9 @@ void camo(canvas& c, uint32_t s, rng&)
     for(int layer = 0; layer < 3; ++layer)
     {
         colour col = layer == 0 ? rgbc(70, 85, 45) : layer == 1 ? rgbc(120, 95, 60) : rgbc(40, 40, 30);
-        for(int y = 0; y < N; ++y)
-            for(int x = 0; x < N; ++x)
-                if(tilefbm(x / double(N), y / double(N), 4, 3, s + layer * 31) > 0.58) c.set(x, y, col);
+        c.eachtexel([&](int x, int y) {
+            return tilefbm(x / double(N), y / double(N), 4, 3, s + layer * 31) > 0.58 ? col : c.get(x, y);
+        });
     }
     c.grain(0.05, s);
 }
@@ -199,23 +191,19 @@ void pinstripe(canvas& c, uint32_t s, rng&)
 
 void plaid(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            bool bx = (x % 32) < 10, by = (y % 32) < 10, thin = (x % 32) == 20 || (y % 32) == 20;
-            colour col = rgbc(170, 40, 40);
-            if(bx && by) col = rgbc(40, 30, 50);
-            else if(bx || by) col = rgbc(100, 35, 45);
-            if(thin) col = rgbc(220, 200, 90);
-            c.set(x, y, col);
-        }
+    c.eachtexel([](int x, int y) {
+        bool bx = (x % 32) < 10, by = (y % 32) < 10, thin = (x % 32) == 20 || (y % 32) == 20;
+        if(thin) return rgbc(220, 200, 90);
+        if(bx && by) return rgbc(40, 30, 50);
+        if(bx || by) return rgbc(100, 35, 45);
+        return rgbc(170, 40, 40);
+    });
     c.grain(0.05, s);
 }
 
 void stripes(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x) c.set(x, y, (y / 16) % 2 ? rgbc(240, 240, 235) : rgbc(40, 90, 170));
+    c.eachtexel([](int, int y) { return (y / 16) % 2 ? rgbc(240, 240, 235) : rgbc(40, 90, 170); });
     c.mottle(0.05, 4, s);
 }
 
@@ -281,9 +269,7 @@ void facebeard(canvas& c, uint32_t s, rng&)
 
 void facebox(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x) c.set(x, y, shade(rgbc(190, 150, 100), 0.97 + 0.03 * std::sin(x * tau / 6)));
-    c.mottle(0.08, 8, s);
+    card(c, s);
     c.rect(26, 40, 50, 62, rgbc(30, 25, 20));
     c.rect(78, 40, 102, 62, rgbc(30, 25, 20));
     c.polygon({30, 88, 98, 88, 86, 104, 42, 104}, rgbc(30, 25, 20));

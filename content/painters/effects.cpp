@@ -9,16 +9,13 @@ namespace {
 // Flames that rise from the bottom row, or a ball of fire all over.
 void flames(canvas& c, uint32_t s, bool rising)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double n2 = tilefbm(x / double(N), y / double(N), 4, 5, s);
-            double k = rising ? n2 * 0.7 + (y / double(N)) * 0.5 : n2 * 1.2;
-            k = std::max(0.0, std::min(1.0, (k - 0.2) * 1.6));
-            colour col = k < 0.5 ? mixc(rgbc(140, 20, 0), rgbc(255, 120, 0), k * 2)
-                                 : mixc(rgbc(255, 120, 0), rgbc(255, 240, 150), (k - 0.5) * 2);
-            c.set(x, y, col);
-        }
+    c.eachtexel([&](int x, int y) {
+        double n2 = tilefbm(x / double(N), y / double(N), 4, 5, s);
+        double k = rising ? n2 * 0.7 + (y / double(N)) * 0.5 : n2 * 1.2;
+        k = std::max(0.0, std::min(1.0, (k - 0.2) * 1.6));
+        return k < 0.5 ? mixc(rgbc(140, 20, 0), rgbc(255, 120, 0), k * 2)
+                       : mixc(rgbc(255, 120, 0), rgbc(255, 240, 150), (k - 0.5) * 2);
+    });
 }
 
 } // namespace
@@ -111,14 +108,12 @@ void bloodsplat(canvas& c, uint32_t, rng& r)
 void scorch(canvas& c, uint32_t s, rng&)
 {
     fillmask(c);
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double d = std::hypot(x - 64.0, y - 64.0) / 60.0;
-            double n2 = tilefbm(x / double(N), y / double(N), 8, 3, s);
-            double k = 1 - d + (n2 - 0.5) * 0.8;
-            if(k > 0.15) c.set(x, y, shade(rgbc(40, 35, 30), 1.3 - std::min(1.0, k)));
-        }
+    c.eachtexel([&](int x, int y) {
+        double d = std::hypot(x - 64.0, y - 64.0) / 60.0;
+        double n2 = tilefbm(x / double(N), y / double(N), 8, 3, s);
+        double k = 1 - d + (n2 - 0.5) * 0.8;
+        return k > 0.15 ? shade(rgbc(40, 35, 30), 1.3 - std::min(1.0, k)) : maskcolour;
+    });
 }
 
 void fire(canvas& c, uint32_t s, rng&) { flames(c, s, true); }
@@ -153,12 +148,9 @@ void sparkle(canvas& c, uint32_t, rng&)
 
 void nukeglow(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double n2 = tilefbm(x / double(N), y / double(N), 4, 4, s);
-            c.set(x, y, mixc(rgbc(255, 240, 160), rgbc(240, 110, 30), n2 * 1.3));
-        }
+    c.eachtexel([&](int x, int y) {
+        return mixc(rgbc(255, 240, 160), rgbc(240, 110, 30), tilefbm(x / double(N), y / double(N), 4, 4, s) * 1.3);
+    });
 }
 
 } // namespace paint

@@ -58,15 +58,12 @@ void blades(canvas& c, colour dark, colour light, uint32_t seed, int blades = 90
 // Rounded stones in darker gaps.
 void stones(canvas& c, colour stone, colour gap, int n, uint32_t seed, double varyamount)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            cellinfo ci = cells(x, y, n, seed);
-            double edge = ci.d2 - ci.d1;
-            double f = 1 + varyamount * (latticevalue(ci.id, 3, seed) * 2 - 1);
-            colour s = shade(stone, f * (0.85 + 0.25 * std::min(1.0, edge / 6.0)));
-            c.set(x, y, edge < 2.0 ? gap : s);
-        }
+    c.eachtexel([&](int x, int y) {
+        cellinfo ci = cells(x, y, n, seed);
+        double edge = ci.d2 - ci.d1;
+        double f = 1 + varyamount * (latticevalue(ci.id, 3, seed) * 2 - 1);
+        return edge < 2.0 ? gap : shade(stone, f * (0.85 + 0.25 * std::min(1.0, edge / 6.0)));
+    });
     c.mottle(0.1, 16, seed + 5);
     c.grain(0.07, seed + 6);
 }
@@ -95,13 +92,11 @@ void dirt(canvas& c, uint32_t s, rng& r)
 
 void sand(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double n = tilefbm(x / double(N), y / double(N), 4, 3, s);
-            double rip = std::sin((y + n * 30) * tau / 16);
-            c.set(x, y, shade(rgbc(220, 195, 140), 0.94 + 0.05 * rip + 0.08 * (n - 0.5)));
-        }
+    c.eachtexel([&](int x, int y) {
+        double n = tilefbm(x / double(N), y / double(N), 4, 3, s);
+        double rip = std::sin((y + n * 30) * tau / 16);
+        return shade(rgbc(220, 195, 140), 0.94 + 0.05 * rip + 0.08 * (n - 0.5));
+    });
     c.grain(0.08, s);
 }
 
@@ -120,39 +115,32 @@ void gravel(canvas& c, uint32_t, rng& r)
 
 void water(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double n = tilefbm(x / double(N), y / double(N), 4, 4, s);
-            double w = std::sin((x + n * 40) * tau / 32) * std::sin((y + n * 30) * tau / 32);
-            c.set(x, y, mixc(rgbc(20, 70, 130), rgbc(80, 150, 200), 0.4 + 0.4 * w + 0.3 * (n - 0.5)));
-        }
+    c.eachtexel([&](int x, int y) {
+        double n = tilefbm(x / double(N), y / double(N), 4, 4, s);
+        double w = std::sin((x + n * 40) * tau / 32) * std::sin((y + n * 30) * tau / 32);
+        return mixc(rgbc(20, 70, 130), rgbc(80, 150, 200), 0.4 + 0.4 * w + 0.3 * (n - 0.5));
+    });
 }
 
 void lava(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            cellinfo ci = cells(x, y, 5, s);
-            double edge = ci.d2 - ci.d1;
-            double glow = std::exp(-edge / 3.0);
-            double n = tilefbm(x / double(N), y / double(N), 8, 3, s + 1);
-            colour crust = shade(rgbc(70, 25, 15), 0.8 + 0.4 * n);
-            colour hot = mixc(rgbc(255, 90, 0), rgbc(255, 230, 80), glow);
-            c.set(x, y, mixc(crust, hot, std::min(1.0, glow * 1.3)));
-        }
+    c.eachtexel([&](int x, int y) {
+        cellinfo ci = cells(x, y, 5, s);
+        double glow = std::exp(-(ci.d2 - ci.d1) / 3.0);
+        double n = tilefbm(x / double(N), y / double(N), 8, 3, s + 1);
+        colour crust = shade(rgbc(70, 25, 15), 0.8 + 0.4 * n);
+        colour hot = mixc(rgbc(255, 90, 0), rgbc(255, 230, 80), glow);
+        return mixc(crust, hot, std::min(1.0, glow * 1.3));
+    });
 }
 
 void kelp(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double n = tilefbm(x / double(N), y / double(N), 4, 3, s);
-            double band = std::sin((x + std::sin(y * tau / N * 2) * 10) * tau / 32);
-            c.set(x, y, shade(rgbc(50, 110, 60), 0.8 + 0.2 * band + 0.3 * (n - 0.5)));
-        }
+    c.eachtexel([&](int x, int y) {
+        double n = tilefbm(x / double(N), y / double(N), 4, 3, s);
+        double band = std::sin((x + std::sin(y * tau / N * 2) * 10) * tau / 32);
+        return shade(rgbc(50, 110, 60), 0.8 + 0.2 * band + 0.3 * (n - 0.5));
+    });
     c.grain(0.04, s);
 }
 
@@ -177,12 +165,14 @@ void moss(canvas& c, uint32_t s, rng&) { ground(c, rgbc(50, 90, 30), rgbc(100, 1
 void mud(canvas& c, uint32_t s, rng& r)
 {
     ground(c, rgbc(70, 50, 35), rgbc(100, 75, 50), 8, s, 0.05);
-    for(int i = 0; i < 10; ++i) c.ellipse(r.unit() * N, r.unit() * N, 6 + r.unit() * 8, 3 + r.unit() * 3, rgbc(60, 45, 30));
+    for(int i = 0; i < 10; ++i)
+        c.ellipse(r.unit() * N, r.unit() * N, 6 + r.unit() * 8, 3 + r.unit() * 3, rgbc(60, 45, 30));
 }
 
 void rock(canvas& c, uint32_t s, rng&)
 {
-    stones(c, rgbc(125, 118, 110), rgbc(70, 65, 60), 3, s, 0.15); c.mottle(0.2, 4, s + 9);
+    stones(c, rgbc(125, 118, 110), rgbc(70, 65, 60), 3, s, 0.15);
+    c.mottle(0.2, 4, s + 9);
 }
 
 void granite(canvas& c, uint32_t s, rng& r)
@@ -206,13 +196,11 @@ void lavacrust(canvas& c, uint32_t s, rng&) { stones(c, rgbc(60, 35, 30), rgbc(2
 
 void lavaflow(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double n2 = tilefbm(x / double(N), y / double(N) * 0.25, 8, 4, s);
-            double k = std::sin((x + n2 * 50) * tau / 32) * 0.5 + 0.5;
-            c.set(x, y, mixc(rgbc(230, 60, 0), rgbc(255, 220, 70), k * n2 * 1.5));
-        }
+    c.eachtexel([&](int x, int y) {
+        double n2 = tilefbm(x / double(N), y / double(N) * 0.25, 8, 4, s);
+        double k = std::sin((x + n2 * 50) * tau / 32) * 0.5 + 0.5;
+        return mixc(rgbc(230, 60, 0), rgbc(255, 220, 70), k * n2 * 1.5);
+    });
 }
 
 void magma(canvas& c, uint32_t s, rng&) { c.noisefill(rgbc(60, 10, 5), rgbc(170, 40, 10), 8, 5, s, 1.6); }

@@ -140,8 +140,16 @@ void window(canvas& c, uint32_t, rng&)
 void ladder(canvas& c, uint32_t, rng&)
 {
     fillmask(c);
-    for(int x : {10, 110}) { c.rect(x, 0, x + 8, N - 1, rgbc(150, 105, 60)); c.rect(x, 0, x + 1, N - 1, rgbc(190, 140, 90)); }
-    for(int y = 8; y < N; y += 32) { c.rect(18, y, 109, y + 6, rgbc(140, 95, 55)); c.rect(18, y, 109, y, rgbc(185, 135, 85)); }
+    for(int x : {10, 110})
+    {
+        c.rect(x, 0, x + 8, N - 1, rgbc(150, 105, 60));
+        c.rect(x, 0, x + 1, N - 1, rgbc(190, 140, 90));
+    }
+    for(int y = 8; y < N; y += 32)
+    {
+        c.rect(18, y, 109, y + 6, rgbc(140, 95, 55));
+        c.rect(18, y, 109, y, rgbc(185, 135, 85));
+    }
 }
 
 void tree(canvas& c, uint32_t, rng& r)

@@ -6,12 +6,6 @@
 
 namespace {
 
-void wraprect(canvas& c, int x0, int y0, int x1, int y1, colour col)
-{
-    for(int y = y0; y <= y1; ++y)
-        for(int x = x0; x <= x1; ++x) c.set(x, y, col);
-}
-
 // Rows of bricks or blocks in mortar; every other row is offset by half a brick when staggered.
 void bricks(canvas& c, colour brick, colour mortar, int rows, int cols, uint32_t seed, double vary_ = 0.15,
             int gap = 2, bool stagger = true, double rough = 0.12)
@@ -27,7 +21,7 @@ void bricks(canvas& c, colour brick, colour mortar, int rows, int cols, uint32_t
             colour b = vary(brick, r, vary_);
             int x0 = col * w + off + gap / 2, y0 = row * h + gap / 2;
             int x1 = x0 + w - gap - 1, y1 = y0 + h - gap - 1;
-            wraprect(c, x0, y0, x1, y1, b);
+            c.eachtexel(x0, y0, x1, y1, [&](int, int) { return b; }); // bricks of the last column wrap
             c.bevel(x0, y0, x1, y1, 1.12, 0.8, 1);
         }
     }
@@ -93,13 +87,11 @@ void sandstone(canvas& c, uint32_t s, rng&)
 
 void marble(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double t = tilefbm(x / double(N), y / double(N), 4, 5, s);
-            double v = std::fabs(std::sin((x + y) * tau / N + t * 12));
-            c.set(x, y, mixc(rgbc(235, 232, 228), rgbc(150, 150, 160), std::pow(1 - v, 6)));
-        }
+    c.eachtexel([&](int x, int y) {
+        double t = tilefbm(x / double(N), y / double(N), 4, 5, s);
+        double v = std::fabs(std::sin((x + y) * tau / N + t * 12));
+        return mixc(rgbc(235, 232, 228), rgbc(150, 150, 160), std::pow(1 - v, 6));
+    });
     c.frame(0, 0, N - 1, N - 1, rgbc(200, 198, 195));
 }
 
@@ -126,12 +118,12 @@ void rooftiles(canvas& c, uint32_t s, rng& r)
         {
             double x = col * 16 + (row & 1) * 8 + 8, y = row * 16;
             colour t = vary(rgbc(170, 70, 45), r, 0.12);
-            for(int yy = 0; yy < 16; ++yy)
-                for(int xx = -8; xx < 8; ++xx)
-                {
-                    double d = std::hypot(xx, yy - 4.0);
-                    if(yy < 4 || d < 8) c.set(int(x) + xx, int(y) + yy, shade(t, 0.75 + 0.3 * (yy / 16.0)));
-                }
+            // A tile rounded at its lower end, darker at the top where the row above overlaps it.
+            c.eachtexel(int(x) - 8, int(y), int(x) + 7, int(y) + 15, [&](int px, int py) {
+                int xx = px - int(x), yy = py - int(y);
+                bool inside = yy < 4 || std::hypot(xx, yy - 4.0) < 8;
+                return inside ? shade(t, 0.75 + 0.3 * (yy / 16.0)) : c.get(px, py);
+            });
         }
     c.grain(0.05, s);
 }
@@ -174,12 +166,10 @@ void manhole(canvas& c, uint32_t s, rng&)
 void mossystone(canvas& c, uint32_t s, rng&)
 {
     bricks(c, rgbc(120, 122, 115), rgbc(80, 82, 78), 4, 2, s, 0.15, 3);
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double k = tilefbm(x / double(N), y / double(N), 4, 4, s + 8) + y / 400.0;
-            if(k > 0.58) c.set(x, y, mixc(c.get(x, y), rgbc(70, 120, 40), std::min(1.0, (k - 0.58) * 5)));
-        }
+    c.eachtexel([&](int x, int y) {
+        double k = tilefbm(x / double(N), y / double(N), 4, 4, s + 8) + y / 400.0;
+        return k > 0.58 ? mixc(c.get(x, y), rgbc(70, 120, 40), std::min(1.0, (k - 0.58) * 5)) : c.get(x, y);
+    });
 }
 
 void statuestone(canvas& c, uint32_t s, rng&)

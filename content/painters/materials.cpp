@@ -8,12 +8,7 @@ namespace {
 // Glossy plastic lit from the upper left.
 void plastic(canvas& c, colour base, uint32_t s)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double d = std::hypot(x - 40.0, y - 40.0) / 120.0;
-            c.set(x, y, shade(base, 1.2 - 0.4 * d));
-        }
+    c.eachtexel([&](int x, int y) { return shade(base, 1.2 - 0.4 * (std::hypot(x - 40.0, y - 40.0) / 120.0)); });
     c.grain(0.01, s);
 }
 
@@ -51,20 +46,16 @@ void greenplastic(canvas& c, uint32_t s, rng&) { plastic(c, rgbc(50, 170, 70), s
 
 void glass(canvas& c, uint32_t, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double k = std::fmod((x + y) / 40.0, 1.0) < 0.15 ? 1.25 : 1.0;
-            c.set(x, y, shade(mixc(rgbc(120, 170, 200), rgbc(170, 210, 230), y / 128.0), k));
-        }
+    c.eachtexel([](int x, int y) {
+        double k = std::fmod((x + y) / 40.0, 1.0) < 0.15 ? 1.25 : 1.0; // glints
+        return shade(mixc(rgbc(120, 170, 200), rgbc(170, 210, 230), y / 128.0), k);
+    });
     c.frame(0, 0, N - 1, N - 1, rgbc(90, 100, 110), 3);
 }
 
 void mirror(canvas& c, uint32_t, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-            c.set(x, y, shade(rgbc(200, 210, 220), 0.75 + 0.35 * std::sin((x - y) * tau / 180)));
+    c.eachtexel([](int x, int y) { return shade(rgbc(200, 210, 220), 0.75 + 0.35 * std::sin((x - y) * tau / 180)); });
 }
 
 void swisscheese(canvas& c, uint32_t s, rng& r)

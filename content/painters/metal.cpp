@@ -15,26 +15,22 @@ void rivet(canvas& c, double x, double y, colour base)
 
 void brushed(canvas& c, colour base, uint32_t seed, double streaks = 0.08)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double n = tilenoise(x / double(N), y / double(N) * 16, 2, seed) * 0.5 +
-                       tilenoise(x / double(N), y / double(N) * 64, 4, seed + 1) * 0.5;
-            double m = tilefbm(x / double(N), y / double(N), 4, 3, seed + 2);
-            c.set(x, y, shade(base, 1 + streaks * (n * 2 - 1) + 0.08 * (m - 0.5)));
-        }
+    c.eachtexel([&](int x, int y) {
+        double n = tilenoise(x / double(N), y / double(N) * 16, 2, seed) * 0.5 +
+                   tilenoise(x / double(N), y / double(N) * 64, 4, seed + 1) * 0.5;
+        double m = tilefbm(x / double(N), y / double(N), 4, 3, seed + 2);
+        return shade(base, 1 + streaks * (n * 2 - 1) + 0.08 * (m - 0.5));
+    });
 }
 
 // Polished metal with broad diagonal highlights.
 void polished(canvas& c, colour base, uint32_t s)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double k = std::sin((x * 0.6 + y) * tau / N) * 0.5 + 0.5;
-            double n2 = tilefbm(x / double(N), y / double(N), 4, 3, s);
-            c.set(x, y, shade(base, 0.7 + 0.5 * k + 0.15 * (n2 - 0.5)));
-        }
+    c.eachtexel([&](int x, int y) {
+        double k = std::sin((x * 0.6 + y) * tau / N) * 0.5 + 0.5;
+        double n2 = tilefbm(x / double(N), y / double(N), 4, 3, s);
+        return shade(base, 0.7 + 0.5 * k + 0.15 * (n2 - 0.5));
+    });
 }
 
 // Brushed wall panels with a lit strip and a vent.
@@ -89,20 +85,16 @@ void rivetplate(canvas& c, uint32_t s, rng&)
 void rust(canvas& c, uint32_t s, rng&)
 {
     brushed(c, rgbc(120, 110, 100), s);
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double k = tilefbm(x / double(N), y / double(N), 4, 5, s + 3);
-            if(k > 0.48) c.set(x, y, mixc(c.get(x, y), rgbc(140, 70, 30), std::min(1.0, (k - 0.48) * 6)));
-        }
+    c.eachtexel([&](int x, int y) {
+        double k = tilefbm(x / double(N), y / double(N), 4, 5, s + 3);
+        return k > 0.48 ? mixc(c.get(x, y), rgbc(140, 70, 30), std::min(1.0, (k - 0.48) * 6)) : c.get(x, y);
+    });
     c.grain(0.1, s);
 }
 
 void corrugated(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-            c.set(x, y, shade(rgbc(150, 158, 160), 0.8 + 0.3 * std::sin(x * tau / 16)));
+    c.eachtexel([](int x, int) { return shade(rgbc(150, 158, 160), 0.8 + 0.3 * std::sin(x * tau / 16)); });
     c.mottle(0.1, 4, s);
     c.grain(0.04, s);
 }
@@ -146,12 +138,9 @@ void pipes(canvas& c, uint32_t, rng&)
     for(int p = 0; p < 4; ++p)
     {
         colour pc = p % 2 ? rgbc(150, 60, 40) : rgbc(90, 110, 120);
-        for(int x = 0; x < N; ++x)
-            for(int y = p * 32 + 4; y < p * 32 + 28; ++y)
-            {
-                double k = std::sin((y - p * 32 - 4) / 24.0 * tau / 2);
-                c.set(x, y, shade(pc, 0.4 + 0.8 * k));
-            }
+        c.eachtexel(0, p * 32 + 4, N - 1, p * 32 + 27, [&](int, int y) {
+            return shade(pc, 0.4 + 0.8 * std::sin((y - p * 32 - 4) / 24.0 * tau / 2));
+        });
         c.rect(40 + p * 10, p * 32 + 2, 46 + p * 10, p * 32 + 29, shade(pc, 0.8));
     }
 }

@@ -23,6 +23,8 @@ inline void fillmask(canvas& c) { c.fill(maskcolour); }
 void stones(canvas& c, colour stone, colour gap, int n, uint32_t seed, double varyamount = 0.2);
 // Ground of two colours with speckles (ground.cpp).
 void ground(canvas& c, colour a, colour b, int cells_, uint32_t seed, double speck = 0.12);
+// Corrugated card: fine ribs running up and down (wood.cpp).
+void card(canvas& c, uint32_t seed);
 // A five-pointed star as polygon corners (signs.cpp).
 std::vector<double> starpoints(double cx, double cy, double r0, double r1, double turn = 0);
 // A glowing zigzag running down the texture, for the lightning bolt and energy (effects.cpp).

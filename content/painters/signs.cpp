@@ -46,16 +46,14 @@ void stardecal(canvas& c, uint32_t, rng&)
 
 void hazard(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x) c.set(x, y, ((x + y) / 22) % 2 ? rgbc(30, 30, 30) : rgbc(240, 200, 30));
+    c.eachtexel([](int x, int y) { return ((x + y) / 22) % 2 ? rgbc(30, 30, 30) : rgbc(240, 200, 30); });
     c.mottle(0.1, 8, s);
     c.grain(0.05, s);
 }
 
 void roadbarrier(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x) c.set(x, y, ((x + y) / 32) % 2 ? rgbc(220, 30, 30) : rgbc(245, 245, 245));
+    c.eachtexel([](int x, int y) { return ((x + y) / 32) % 2 ? rgbc(220, 30, 30) : rgbc(245, 245, 245); });
     c.mottle(0.06, 4, s);
 }
 
@@ -218,8 +216,7 @@ void scoreboard(canvas& c, uint32_t, rng&)
 
 void testgrid(canvas& c, uint32_t, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x) c.set(x, y, ((x / 16) + (y / 16)) % 2 ? rgbc(200, 200, 200) : rgbc(120, 120, 120));
+    c.eachtexel([](int x, int y) { return ((x / 16) + (y / 16)) % 2 ? rgbc(200, 200, 200) : rgbc(120, 120, 120); });
     c.text("KVL3", 64, 58, 2, rgbc(30, 30, 30), true);
 }
 

@@ -22,19 +22,27 @@ void stars(canvas& c, int count, uint32_t seed)
     }
 }
 
+// Hills along the bottom row: column x rises height(x) texels, coloured by hill(x, y, height).
+template<class H, class F> void hills(canvas& c, H height, F hill)
+{
+    for(int x = 0; x < N; ++x)
+    {
+        double h = height(x);
+        for(int y = N - int(h); y < N; ++y) c.set(x, y, hill(x, y, h));
+    }
+}
+
 } // namespace
 
 // A vertical sky gradient from `top` at the top row to `bottom` at the bottom row, with clouds.
 void sky(canvas& c, colour top, colour bottom, colour cloud, double clouds, uint32_t seed)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            colour s = mixc(top, bottom, y / double(N - 1));
-            double n = tilefbm(x / double(N), y / double(N), 4, 4, seed);
-            double k = std::max(0.0, (n - (1 - clouds)) / clouds);
-            c.set(x, y, mixc(s, cloud, std::min(1.0, k * 1.8)));
-        }
+    c.eachtexel([&](int x, int y) {
+        colour s = mixc(top, bottom, y / double(N - 1));
+        double n = tilefbm(x / double(N), y / double(N), 4, 4, seed);
+        double k = std::max(0.0, (n - (1 - clouds)) / clouds);
+        return mixc(s, cloud, std::min(1.0, k * 1.8));
+    });
 }
 
 namespace paint {
@@ -42,11 +50,10 @@ namespace paint {
 void skyside(canvas& c, uint32_t s, rng&)
 {
     sky(c, rgbc(70, 130, 210), rgbc(190, 215, 240), rgbc(250, 250, 252), 0.45, s);
-    for(int x = 0; x < N; ++x)
-    {
-        double h = 18 + 10 * tilenoise(x / double(N), 0.5, 4, s + 3) + 6 * tilenoise(x / double(N), 0.3, 12, s + 4);
-        for(int y = N - int(h); y < N; ++y) c.set(x, y, shade(rgbc(90, 120, 110), 0.8 + 0.3 * (y - (N - h)) / h));
-    }
+    auto height = [&](int x) {
+        return 18 + 10 * tilenoise(x / double(N), 0.5, 4, s + 3) + 6 * tilenoise(x / double(N), 0.3, 12, s + 4);
+    };
+    hills(c, height, [](int, int y, double h) { return shade(rgbc(90, 120, 110), 0.8 + 0.3 * (y - (N - h)) / h); });
 }
 
 void skytop(canvas& c, uint32_t s, rng&)
@@ -60,11 +67,8 @@ void sunsetside(canvas& c, uint32_t s, rng&)
 {
     sky(c, rgbc(60, 40, 110), rgbc(250, 150, 70), rgbc(250, 120, 110), 0.35, s);
     c.disc(64, 112, 16, rgbc(255, 220, 140));
-    for(int x = 0; x < N; ++x)
-    {
-        double h = 12 + 8 * tilenoise(x / double(N), 0.5, 5, s + 3);
-        for(int y = N - int(h); y < N; ++y) c.set(x, y, rgbc(50, 30, 60));
-    }
+    auto height = [&](int x) { return 12 + 8 * tilenoise(x / double(N), 0.5, 5, s + 3); };
+    hills(c, height, [](int, int, double) { return rgbc(50, 30, 60); });
 }
 
 void sunsettop(canvas& c, uint32_t s, rng&)
@@ -104,13 +108,11 @@ void nightside(canvas& c, uint32_t s, bool moon)
         c.disc(92, 34, 12, rgbc(240, 240, 220));
         c.disc(97, 31, 10, rgbc(10, 14, 34));
     }
-    for(int x = 0; x < N; ++x)
-    {
-        double h = 18 + 10 * tilenoise(x / double(N), 0.5, 4, s + 3);
-        for(int y = N - int(h); y < N; ++y) c.set(x, y, rgbc(12, 16, 28));
-        // Lit windows far away.
-        if(x % 9 == 3) c.set(x, N - int(h) + 5, rgbc(255, 220, 120));
-    }
+    // Dark hills with lit windows far away.
+    auto height = [&](int x) { return 18 + 10 * tilenoise(x / double(N), 0.5, 4, s + 3); };
+    hills(c, height, [](int x, int y, double h) {
+        return x % 9 == 3 && y == N - int(h) + 5 ? rgbc(255, 220, 120) : rgbc(12, 16, 28);
+    });
 }
 
 void nighttop(canvas& c, uint32_t s)

@@ -14,13 +14,11 @@ void boards(canvas& c, colour wood, int count, uint32_t seed, bool nails = true)
     {
         colour bw = vary(wood, r, 0.12);
         double phase = r.unit() * 10;
-        for(int y = 0; y < N; ++y)
-            for(int x = b * w; x < (b + 1) * w; ++x)
-            {
-                double n = tilefbm(x / double(N), y / double(N), 4, 3, seed + b);
-                double grain = std::sin((x - b * w) * 0.9 + n * 9 + phase + std::sin(y * tau / N) * 1.5);
-                c.set(x, y, shade(bw, 0.88 + 0.12 * grain + 0.1 * (n - 0.5)));
-            }
+        c.eachtexel(b * w, 0, (b + 1) * w - 1, N - 1, [&](int x, int y) {
+            double n = tilefbm(x / double(N), y / double(N), 4, 3, seed + b);
+            double grain = std::sin((x - b * w) * 0.9 + n * 9 + phase + std::sin(y * tau / N) * 1.5);
+            return shade(bw, 0.88 + 0.12 * grain + 0.1 * (n - 0.5));
+        });
         for(int y = 0; y < N; ++y)
         {
             c.set(b * w, y, shade(bw, 0.45));
@@ -39,6 +37,13 @@ void boards(canvas& c, colour wood, int count, uint32_t seed, bool nails = true)
 }
 
 } // namespace
+
+// Corrugated card: fine ribs running up and down.
+void card(canvas& c, uint32_t seed)
+{
+    c.eachtexel([](int x, int) { return shade(rgbc(190, 150, 100), 0.97 + 0.03 * std::sin(x * tau / 6)); });
+    c.mottle(0.08, 8, seed);
+}
 
 namespace paint {
 
@@ -86,10 +91,7 @@ void paper(canvas& c, uint32_t s, rng&)
 
 void cardboard(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-            c.set(x, y, shade(rgbc(190, 150, 100), 0.97 + 0.03 * std::sin(x * tau / 6)));
-    c.mottle(0.08, 8, s);
+    card(c, s);
     c.rect(0, 54, N - 1, 74, rgbc(205, 170, 110));
     c.bevel(0, 54, N - 1, 74, 1.08, 0.9, 1);
     c.text("THIS SIDE UP", 64, 100, 1, rgbc(90, 60, 40), true);
@@ -99,27 +101,22 @@ void cardboard(canvas& c, uint32_t s, rng&)
 
 void bark(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double n = tilenoise(x / double(N), y / double(N), 16, s) * 0.6 +
-                       tilenoise(x / double(N) , y / double(N), 4, s + 1) * 0.4;
-            double ridge = std::fabs(std::sin((x + n * 20) * tau / 16));
-            c.set(x, y, shade(rgbc(100, 75, 50), 0.55 + 0.6 * ridge));
-        }
+    c.eachtexel([&](int x, int y) {
+        double n = tilenoise(x / double(N), y / double(N), 16, s) * 0.6 +
+                   tilenoise(x / double(N), y / double(N), 4, s + 1) * 0.4;
+        return shade(rgbc(100, 75, 50), 0.55 + 0.6 * std::fabs(std::sin((x + n * 20) * tau / 16)));
+    });
     c.grain(0.06, s);
 }
 
 void logend(canvas& c, uint32_t s, rng&)
 {
     c.fill(rgbc(100, 75, 50));
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x)
-        {
-            double d = std::hypot(x - 64.0, y - 64.0);
-            double n = tilefbm(x / double(N), y / double(N), 4, 3, s);
-            if(d < 60) c.set(x, y, shade(rgbc(210, 170, 115), 0.85 + 0.15 * std::sin((d + n * 6) * 1.2)));
-        }
+    c.eachtexel([&](int x, int y) {
+        double d = std::hypot(x - 64.0, y - 64.0);
+        double n = tilefbm(x / double(N), y / double(N), 4, 3, s);
+        return d < 60 ? shade(rgbc(210, 170, 115), 0.85 + 0.15 * std::sin((d + n * 6) * 1.2)) : c.get(x, y);
+    });
     c.ring(64, 64, 56, 61, rgbc(90, 65, 40));
     c.line(64, 64, 100, 80, rgbc(120, 85, 55), 1.5);
 }
@@ -127,10 +124,7 @@ void logend(canvas& c, uint32_t s, rng&)
 void wooddoor(canvas& c, uint32_t s, rng&)
 {
     boards(c, rgbc(140, 95, 55), 3, s, false);
-    for(int py : {10, 70})
-    {
-        c.bevel(14, py, 113, py + 48, 0.75, 1.2, 3);
-    }
+    for(int py : {10, 70}) c.bevel(14, py, 113, py + 48, 0.75, 1.2, 3);
     c.disc(100, 66, 5, rgbc(200, 170, 60));
     c.disc(99, 65, 2, rgbc(250, 230, 140));
 }
@@ -141,14 +135,14 @@ void thatch(canvas& c, uint32_t, rng& r)
     for(int i = 0; i < 1200; ++i)
     {
         double x = r.unit() * N, y = r.unit() * N;
-        c.line(x, y, x + (r.unit() - 0.5) * 4, y + 10 + r.unit() * 10, mixc(rgbc(130, 100, 45), rgbc(220, 190, 110), r.unit()));
+        c.line(x, y, x + (r.unit() - 0.5) * 4, y + 10 + r.unit() * 10,
+               mixc(rgbc(130, 100, 45), rgbc(220, 190, 110), r.unit()));
     }
 }
 
 void wallpaper(canvas& c, uint32_t s, rng&)
 {
-    for(int y = 0; y < N; ++y)
-        for(int x = 0; x < N; ++x) c.set(x, y, (x / 8) % 2 ? rgbc(215, 205, 170) : rgbc(195, 185, 150));
+    c.eachtexel([](int x, int) { return (x / 8) % 2 ? rgbc(215, 205, 170) : rgbc(195, 185, 150); });
     c.rect(0, 100, N - 1, 104, rgbc(130, 90, 60));
     c.grain(0.03, s);
 }
@@ -177,7 +171,8 @@ void bookshelf(canvas& c, uint32_t s, rng& r)
         while(x < N - 8)
         {
             int w = 5 + r.below(7), top = y0 + r.below(8);
-            colour book = vary(r.below(3) == 0 ? rgbc(150, 40, 40) : r.below(2) ? rgbc(40, 70, 130) : rgbc(50, 110, 60), r, 0.3);
+            colour book = vary(r.below(3) == 0 ? rgbc(150, 40, 40) : r.below(2) ? rgbc(40, 70, 130) : rgbc(50, 110, 60),
+                               r, 0.3);
             c.rect(x, top, x + w - 1, y1, book);
             c.rect(x, top + 6, x + w - 1, top + 7, rgbc(220, 200, 120));
             x += w + 1;
