@@ -19,6 +19,8 @@ colour shade(colour c, double f);
 // texture is made masked.
 const colour maskcolour{255, 0, 255};
 
+const double tau = 6.28318530717958647692; // a whole turn, in radians
+
 class canvas
 {
 public:

@@ -6,8 +6,8 @@
 #include "content/rng.h"
 #include "content/shapes.h"
 #include "content/texturemap.h"
+#include "geometry/farcolors.h"
 
-#include <cmath>
 #include <cstdio>
 #include <iterator>
 
@@ -274,19 +274,10 @@ colour texture_average(int n)
         {
             canvas c;
             painttexture(t, c);
-            double r = 0, g = 0, b = 0;
-            int count = 0;
-            for(int y = 0; y < N; ++y)
-                for(int x = 0; x < N; ++x)
-                    if(!c.ismask(x, y))
-                    {
-                        colour k = c.get(x, y);
-                        r += k.r;
-                        g += k.g;
-                        b += k.b;
-                        ++count;
-                    }
-            averages[t] = count ? colour{std::floor(r / count), std::floor(g / count), std::floor(b / count)} : colour{};
+            // The far-colour rule itself, so a stored colour is the one find_faraway_colors gives the main set.
+            int rgb[3];
+            average_texture_color(c.bitmap(), rgb);
+            averages[t] = colour{double(rgb[0]), double(rgb[1]), double(rgb[2])};
         }
         made = true;
     }

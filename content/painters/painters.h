@@ -8,7 +8,6 @@
 #include <vector>
 
 const int N = canvas::size;
-const double tau = 6.28318530717958647692;
 
 // A colour made lighter or darker by up to `amount` at random.
 inline colour vary(colour c, rng& r, double amount)
