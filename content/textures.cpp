@@ -1,5 +1,4 @@
-// textures.cpp: the 173 textures of a texture set: which painter paints each number, the night
-// grade and the average colours the models take from them.
+// textures.cpp: the painter of each of a texture set's 173 numbers, the night grade and the texture averages.
 #include "content/canvas.h"
 #include "content/content.h"
 #include "content/painters/painters.h"

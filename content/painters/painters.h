@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-const int N = canvas::size;
+const int N = canvas::size; // a texture's side, in texels
 
 // A colour made lighter or darker by up to `amount` at random.
 inline colour vary(colour c, rng& r, double amount)
