@@ -51,44 +51,36 @@ void canvas::fill(colour c) { clear_to_color(bmp, pack(c)); }
 
 void canvas::noisefill(colour a, colour b, int cells, int octaves, uint32_t seed, double contrast)
 {
-    for(int y = 0; y < size; ++y)
-        for(int x = 0; x < size; ++x)
-        {
-            double n = tilefbm(x / double(size), y / double(size), cells, octaves, seed);
-            n = std::max(0.0, std::min(1.0, 0.5 + (n - 0.5) * contrast));
-            set(x, y, mixc(a, b, n));
-        }
+    eachtexel([&](int x, int y) {
+        double n = tilefbm(x / double(size), y / double(size), cells, octaves, seed);
+        n = std::max(0.0, std::min(1.0, 0.5 + (n - 0.5) * contrast));
+        return mixc(a, b, n);
+    });
 }
 
 void canvas::grain(double amount, uint32_t seed)
 {
     rng r(seed);
-    for(int y = 0; y < size; ++y)
-        for(int x = 0; x < size; ++x)
-        {
-            double f = 1 + amount * (r.unit() * 2 - 1);
-            if(!ismask(x, y)) set(x, y, shade(get(x, y), f));
-        }
+    eachtexel([&](int x, int y) {
+        double f = 1 + amount * (r.unit() * 2 - 1); // drawn for mask texels too, so the grain stays put
+        return ismask(x, y) ? get(x, y) : shade(get(x, y), f);
+    });
 }
 
 void canvas::mottle(double amount, int cells, uint32_t seed)
 {
-    for(int y = 0; y < size; ++y)
-        for(int x = 0; x < size; ++x)
-        {
-            if(ismask(x, y)) continue;
-            double n = tilefbm(x / double(size), y / double(size), cells, 3, seed);
-            set(x, y, shade(get(x, y), 1 + amount * (n * 2 - 1)));
-        }
+    eachtexel([&](int x, int y) {
+        if(ismask(x, y)) return get(x, y);
+        double n = tilefbm(x / double(size), y / double(size), cells, 3, seed);
+        return shade(get(x, y), 1 + amount * (n * 2 - 1));
+    });
 }
 
 void canvas::rect(int x0, int y0, int x1, int y1, colour c) { rectfill(bmp, x0, y0, x1, y1, pack(c)); }
 
 void canvas::blendrect(int x0, int y0, int x1, int y1, colour c, double t)
 {
-    for(int y = y0; y <= y1; ++y)
-        for(int x = x0; x <= x1; ++x)
-            if(!ismask(x, y)) set(x, y, mixc(get(x, y), c, t));
+    eachtexel(x0, y0, x1, y1, [&](int x, int y) { return ismask(x, y) ? get(x, y) : mixc(get(x, y), c, t); });
 }
 
 void canvas::frame(int x0, int y0, int x1, int y1, colour c, int width)
@@ -128,12 +120,11 @@ void canvas::ellipse(double cx, double cy, double rx, double ry, colour c)
 
 void canvas::ring(double cx, double cy, double r0, double r1, colour c)
 {
-    for(int y = int(std::floor(cy - r1)); y <= int(std::ceil(cy + r1)); ++y)
-        for(int x = int(std::floor(cx - r1)); x <= int(std::ceil(cx + r1)); ++x)
-        {
-            double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-            if(d >= r0 && d <= r1) set(x, y, c);
-        }
+    eachtexel(int(std::floor(cx - r1)), int(std::floor(cy - r1)), int(std::ceil(cx + r1)), int(std::ceil(cy + r1)),
+              [&](int x, int y) {
+                  double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+                  return d >= r0 && d <= r1 ? c : get(x, y);
+              });
 }
 
 void canvas::line(double x0, double y0, double x1, double y1, colour c, double width)
@@ -169,13 +160,10 @@ void canvas::text(const std::string& s, int x, int y, int scale, colour c, bool 
 
 void canvas::multiply(colour f)
 {
-    for(int y = 0; y < size; ++y)
-        for(int x = 0; x < size; ++x)
-            if(!ismask(x, y))
-            {
-                colour c = get(x, y);
-                set(x, y, colour{c.r * f.r, c.g * f.g, c.b * f.b});
-            }
+    eachtexel([&](int x, int y) {
+        colour c = get(x, y);
+        return ismask(x, y) ? c : colour{c.r * f.r, c.g * f.g, c.b * f.b};
+    });
 }
 
 void canvas::brighten(double f) { multiply(colour{f, f, f}); }

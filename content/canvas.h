@@ -19,6 +19,8 @@ colour shade(colour c, double f);
 // texture is made masked.
 const colour maskcolour{255, 0, 255};
 
+const double tau = 6.28318530717958647692; // a whole turn, in radians
+
 class canvas
 {
 public:
@@ -33,6 +35,17 @@ public:
     colour get(int x, int y) const;
     void set(int x, int y, colour c);
     bool ismask(int x, int y) const;
+
+    // Sets each texel of the rectangle x0..x1, y0..y1 (inclusive; coordinates wrap) to
+    // texel(x, y), row by row from the top. texel may read the canvas: the texels before (x, y) in
+    // that order already hold their new colours, the rest their old ones.
+    template<class F> void eachtexel(int x0, int y0, int x1, int y1, F texel)
+    {
+        for(int y = y0; y <= y1; ++y)
+            for(int x = x0; x <= x1; ++x) set(x, y, texel(x, y));
+    }
+    // The same over the whole canvas.
+    template<class F> void eachtexel(F texel) { eachtexel(0, 0, size - 1, size - 1, texel); }
 
     void fill(colour c);
     // Blends a toward b by fractal noise of `cells` cells per side.

@@ -5,7 +5,6 @@
 
 namespace {
 
-colour rgb(double r, double g, double b) { return colour{r, g, b}; }
 const colour white{255, 255, 255};
 
 enum class hair { none, cap, longhair, spiky, afro, bun };
@@ -176,7 +175,7 @@ void build(modelbuilder& b, const charrecipe& s)
                 footprint{-0.15f, 0.15f, h * 0.9f, h * 0.9f + 0.7f}, hy0 + 0.3f, {top, bottom, rightside, leftside, front},
                 s.hatpaint);
         b.block(t + 5, footprint{-0.13f, 0.13f, h * 0.9f, h * 0.9f + 0.6f}, hy0 - 0.05f,
-                footprint{-0.13f, 0.13f, h * 0.9f, h * 0.9f + 0.6f}, hy0 + 0.15f, {rightside, leftside, front}, tex(TX_YELLOWPLASTIC, rgb(255, 170, 120)));
+                footprint{-0.13f, 0.13f, h * 0.9f, h * 0.9f + 0.6f}, hy0 + 0.15f, {rightside, leftside, front}, tex(TX_YELLOWPLASTIC, rgbc(255, 170, 120)));
         break;
     case hat::cheesewedge:
         b.block(t, footprint{-h, h, -h, h}, hy1, footprint{-h, h, -h, -h + 0.02f}, hy1 + 0.35f,
@@ -221,21 +220,21 @@ std::vector<charrecipe> recipes()
     std::vector<charrecipe> v;
     auto add = [&](charrecipe s) { v.push_back(std::move(s)); };
     paintjob skin = tex(TX_SKINLIGHT), skinm = tex(TX_SKINMEDIUM), skind = tex(TX_SKINDARK);
-    paintjob jeans = tex(TX_DENIM), boots = tex(TX_LEATHER, rgb(120, 100, 90)), sneakers = tex(TX_TEAMCLOTH);
+    paintjob jeans = tex(TX_DENIM), boots = tex(TX_LEATHER, rgbc(120, 100, 90)), sneakers = tex(TX_TEAMCLOTH);
     paintjob leather = tex(TX_LEATHER);
 
     charrecipe s;
     s.name = "boxman";
     s.face = tex(TX_FACEBOX); s.skin = tex(TX_CARDBOARD); s.hairstyle = hair::none;
-    s.shirt = tex(TX_CARDBOARD); s.sleeves = tex(TX_CARDBOARD, rgb(230, 220, 200)); s.pants = tex(TX_CARDBOARD, rgb(200, 190, 170));
-    s.shoes = tex(TX_CARDBOARD, rgb(150, 130, 110)); s.belt = tex(TX_CARDBOARD, rgb(120, 100, 80));
+    s.shirt = tex(TX_CARDBOARD); s.sleeves = tex(TX_CARDBOARD, rgbc(230, 220, 200)); s.pants = tex(TX_CARDBOARD, rgbc(200, 190, 170));
+    s.shoes = tex(TX_CARDBOARD, rgbc(150, 130, 110)); s.belt = tex(TX_CARDBOARD, rgbc(120, 100, 80));
     s.headsize = 0.42f; s.shoulder = 0.55f; s.waist = 0.55f; s.depth = 0.45f; s.leg = 0.17f; s.arm = 0.12f; s.pelvis = 0.5f;
     add(s);
 
     s = charrecipe{};
     s.name = "newspman";
     s.face = tex(TX_FACEMAN); s.skin = skin; s.hairpaint = tex(TX_HAIRBROWN); s.hatstyle = hat::paperhat; s.hatpaint = tex(TX_NEWSPAPER);
-    s.shirt = tex(TX_NEWSPAPER, rgb(235, 235, 225)); s.shirtfront = tex(TX_NEWSPAPER); s.sleeves = tex(TX_NEWSPAPER, rgb(220, 220, 210));
+    s.shirt = tex(TX_NEWSPAPER, rgbc(235, 235, 225)); s.shirtfront = tex(TX_NEWSPAPER); s.sleeves = tex(TX_NEWSPAPER, rgbc(220, 220, 210));
     s.pants = jeans; s.shoes = boots; s.belt = leather;
     s.extras = [](modelbuilder& b, const charrecipe& c) { tie(b, c, tex(TX_REDCLOTH)); };
     add(s);
@@ -243,24 +242,24 @@ std::vector<charrecipe> recipes()
     s = charrecipe{};
     s.name = "ppwoman";
     s.face = tex(TX_FACEWOMAN); s.skin = skin; s.hairstyle = hair::longhair; s.hairpaint = tex(TX_HAIRBLOND);
-    s.shirt = tex(TX_PAPER); s.sleeves = tex(TX_PAPER); s.pants = tex(TX_PAPER, rgb(235, 200, 220)); s.skirt = true;
+    s.shirt = tex(TX_PAPER); s.sleeves = tex(TX_PAPER); s.pants = tex(TX_PAPER, rgbc(235, 200, 220)); s.skirt = true;
     s.shoes = tex(TX_REDPLASTIC); s.belt = tex(TX_REDPLASTIC);
     s.headsize = 0.28f; s.shoulder = 0.42f; s.waist = 0.3f; s.depth = 0.2f; s.leg = 0.11f; s.arm = 0.085f; s.pelvis = 0.34f;
     add(s);
 
     s = charrecipe{};
     s.name = "ppman";
-    s.face = tex(TX_FACEPAPER); s.skin = tex(TX_PAPER, rgb(245, 245, 240)); s.hairstyle = hair::none; s.hatstyle = hat::paperhat;
+    s.face = tex(TX_FACEPAPER); s.skin = tex(TX_PAPER, rgbc(245, 245, 240)); s.hairstyle = hair::none; s.hatstyle = hat::paperhat;
     s.hatpaint = tex(TX_PAPER);
-    s.shirt = tex(TX_PAPER); s.sleeves = tex(TX_PAPER); s.pants = tex(TX_PAPER, rgb(200, 215, 240)); s.shoes = tex(TX_PAPER, rgb(150, 150, 160));
-    s.belt = tex(TX_PAPER, rgb(120, 120, 140));
+    s.shirt = tex(TX_PAPER); s.sleeves = tex(TX_PAPER); s.pants = tex(TX_PAPER, rgbc(200, 215, 240)); s.shoes = tex(TX_PAPER, rgbc(150, 150, 160));
+    s.belt = tex(TX_PAPER, rgbc(120, 120, 140));
     s.depth = 0.12f; s.leg = 0.13f; s.arm = 0.09f;
     add(s);
 
     s = charrecipe{};
     s.name = "utpman";
     s.face = tex(TX_FACEBEARD); s.skin = skin; s.hairpaint = tex(TX_HAIRBROWN); s.hatstyle = hat::hardhat; s.hatpaint = tex(TX_YELLOWPLASTIC);
-    s.shirt = tex(TX_HAZARD); s.sleeves = tex(TX_PLAID); s.pants = jeans; s.shoes = boots; s.belt = tex(TX_LEATHER, rgb(200, 160, 90));
+    s.shirt = tex(TX_HAZARD); s.sleeves = tex(TX_PLAID); s.pants = jeans; s.shoes = boots; s.belt = tex(TX_LEATHER, rgbc(200, 160, 90));
     s.shoulder = 0.58f; s.waist = 0.5f; s.depth = 0.32f; s.leg = 0.17f; s.arm = 0.13f; s.pelvis = 0.46f;
     add(s);
 
@@ -282,33 +281,33 @@ std::vector<charrecipe> recipes()
 
     s = charrecipe{};
     s.name = "tpwoman";
-    s.face = tex(TX_FACEWOMAN, rgb(255, 235, 220)); s.skin = skin; s.hairstyle = hair::bun; s.hairpaint = tex(TX_HAIRBLACK);
-    s.shirt = tex(TX_LEATHER, rgb(180, 80, 60)); s.sleeves = tex(TX_LEATHER, rgb(180, 80, 60)); s.pants = tex(TX_PINSTRIPE);
+    s.face = tex(TX_FACEWOMAN, rgbc(255, 235, 220)); s.skin = skin; s.hairstyle = hair::bun; s.hairpaint = tex(TX_HAIRBLACK);
+    s.shirt = tex(TX_LEATHER, rgbc(180, 80, 60)); s.sleeves = tex(TX_LEATHER, rgbc(180, 80, 60)); s.pants = tex(TX_PINSTRIPE);
     s.shoes = tex(TX_RUBBER); s.belt = tex(TX_GOLD);
     s.headsize = 0.26f; s.shoulder = 0.38f; s.waist = 0.26f; s.depth = 0.17f; s.leg = 0.09f; s.arm = 0.07f; s.pelvis = 0.3f;
     add(s);
 
     s = charrecipe{};
     s.name = "cpman";
-    s.face = tex(TX_FACEMAN, rgb(255, 240, 170)); s.skin = tex(TX_SKINLIGHT, rgb(255, 240, 170)); s.hairstyle = hair::none;
+    s.face = tex(TX_FACEMAN, rgbc(255, 240, 170)); s.skin = tex(TX_SKINLIGHT, rgbc(255, 240, 170)); s.hairstyle = hair::none;
     s.hatstyle = hat::cheesewedge; s.hatpaint = tex(TX_CHEESE);
-    s.shirt = tex(TX_CHEESE); s.sleeves = tex(TX_CHEESE); s.pants = tex(TX_YELLOWPLASTIC, rgb(230, 160, 40)); s.shoes = tex(TX_REDPLASTIC);
+    s.shirt = tex(TX_CHEESE); s.sleeves = tex(TX_CHEESE); s.pants = tex(TX_YELLOWPLASTIC, rgbc(230, 160, 40)); s.shoes = tex(TX_REDPLASTIC);
     s.belt = tex(TX_REDPLASTIC);
     s.shoulder = 0.5f; s.waist = 0.58f; s.depth = 0.42f; s.pelvis = 0.5f;
     add(s);
 
     s = charrecipe{};
     s.name = "lpwoman";
-    s.face = tex(TX_FACEWOMAN, rgb(240, 220, 200)); s.skin = skin; s.hairstyle = hair::longhair; s.hairpaint = tex(TX_HAIRBROWN, rgb(230, 140, 90));
+    s.face = tex(TX_FACEWOMAN, rgbc(240, 220, 200)); s.skin = skin; s.hairstyle = hair::longhair; s.hairpaint = tex(TX_HAIRBROWN, rgbc(230, 140, 90));
     s.shirt = tex(TX_PLAID); s.sleeves = tex(TX_PLAID); s.pants = jeans; s.shoes = boots; s.belt = leather;
     s.headsize = 0.28f; s.shoulder = 0.45f; s.waist = 0.33f; s.depth = 0.22f; s.leg = 0.13f; s.arm = 0.095f; s.pelvis = 0.36f;
     add(s);
 
     s = charrecipe{};
     s.name = "npwoman";
-    s.face = tex(TX_FACEWOMAN, rgb(230, 220, 210)); s.skin = tex(TX_RUBBER); s.hairstyle = hair::none; s.hatstyle = hat::hood;
+    s.face = tex(TX_FACEWOMAN, rgbc(230, 220, 210)); s.skin = tex(TX_RUBBER); s.hairstyle = hair::none; s.hatstyle = hat::hood;
     s.hatpaint = tex(TX_RUBBER);
-    s.shirt = tex(TX_RUBBER); s.sleeves = tex(TX_RUBBER); s.pants = tex(TX_RUBBER); s.shoes = tex(TX_RUBBER, rgb(180, 180, 180));
+    s.shirt = tex(TX_RUBBER); s.sleeves = tex(TX_RUBBER); s.pants = tex(TX_RUBBER); s.shoes = tex(TX_RUBBER, rgbc(180, 180, 180));
     s.belt = tex(TX_REDCLOTH);
     s.headsize = 0.27f; s.shoulder = 0.42f; s.waist = 0.28f; s.depth = 0.19f; s.leg = 0.12f; s.arm = 0.085f; s.pelvis = 0.33f;
     s.extras = [](modelbuilder& b, const charrecipe& c) {
@@ -320,7 +319,7 @@ std::vector<charrecipe> recipes()
     s = charrecipe{};
     s.name = "mova";
     s.face = tex(TX_FACEMAN); s.skin = skin; s.hairpaint = tex(TX_HAIRBLACK);
-    s.shirt = tex(TX_BLUEPLASTIC); s.sleeves = tex(TX_BLUEPLASTIC); s.pants = tex(TX_BLUEPLASTIC, rgb(200, 210, 255));
+    s.shirt = tex(TX_BLUEPLASTIC); s.sleeves = tex(TX_BLUEPLASTIC); s.pants = tex(TX_BLUEPLASTIC, rgbc(200, 210, 255));
     s.shoes = tex(TX_REDPLASTIC); s.belt = tex(TX_YELLOWPLASTIC);
     s.shoulder = 0.62f; s.waist = 0.36f; s.depth = 0.27f; s.arm = 0.13f; s.pelvis = 0.38f;
     s.extras = [](modelbuilder& b, const charrecipe& c) {
@@ -339,8 +338,8 @@ std::vector<charrecipe> recipes()
 
     s = charrecipe{};
     s.name = "logman";
-    s.face = tex(TX_FACEMAN, rgb(220, 170, 120)); s.skin = tex(TX_BARK); s.hairstyle = hair::none; s.hatstyle = hat::leaves;
-    s.shirt = tex(TX_BARK); s.sleeves = tex(TX_BARK); s.pants = tex(TX_BARK, rgb(200, 180, 160)); s.shoes = tex(TX_LOGEND);
+    s.face = tex(TX_FACEMAN, rgbc(220, 170, 120)); s.skin = tex(TX_BARK); s.hairstyle = hair::none; s.hatstyle = hat::leaves;
+    s.shirt = tex(TX_BARK); s.sleeves = tex(TX_BARK); s.pants = tex(TX_BARK, rgbc(200, 180, 160)); s.shoes = tex(TX_LOGEND);
     s.belt = tex(TX_IVY);
     s.headsize = 0.32f; s.shoulder = 0.48f; s.waist = 0.48f; s.depth = 0.45f; s.leg = 0.18f; s.arm = 0.14f; s.pelvis = 0.46f;
     s.extras = [](modelbuilder& b, const charrecipe&) {
@@ -350,18 +349,18 @@ std::vector<charrecipe> recipes()
 
     s = charrecipe{};
     s.name = "ptman";
-    s.face = tex(TX_FACEBEARD, rgb(240, 210, 190)); s.skin = skinm; s.hairstyle = hair::none; s.hatstyle = hat::bandana;
+    s.face = tex(TX_FACEBEARD, rgbc(240, 210, 190)); s.skin = skinm; s.hairstyle = hair::none; s.hatstyle = hat::bandana;
     s.hatpaint = tex(TX_REDCLOTH);
-    s.shirt = tex(TX_STRIPES); s.sleeves = tex(TX_STRIPES); s.pants = tex(TX_DARKPLANKS, rgb(180, 160, 140)); s.shoes = tex(TX_RUBBER);
+    s.shirt = tex(TX_STRIPES); s.sleeves = tex(TX_STRIPES); s.pants = tex(TX_DARKPLANKS, rgbc(180, 160, 140)); s.shoes = tex(TX_RUBBER);
     s.belt = leather;
     s.shoulder = 0.52f; s.waist = 0.46f; s.depth = 0.3f;
     add(s);
 
     s = charrecipe{};
     s.name = "tarn";
-    s.face = tex(TX_FACEMAN, rgb(220, 220, 230)); s.skin = tex(TX_CHROME); s.hairstyle = hair::none; s.hatstyle = hat::helmet;
+    s.face = tex(TX_FACEMAN, rgbc(220, 220, 230)); s.skin = tex(TX_CHROME); s.hairstyle = hair::none; s.hatstyle = hat::helmet;
     s.hatpaint = tex(TX_CHROME);
-    s.shirt = tex(TX_RIVETPLATE); s.sleeves = tex(TX_CHROME); s.pants = tex(TX_RIVETPLATE, rgb(200, 200, 210)); s.shoes = tex(TX_CHROME);
+    s.shirt = tex(TX_RIVETPLATE); s.sleeves = tex(TX_CHROME); s.pants = tex(TX_RIVETPLATE, rgbc(200, 200, 210)); s.shoes = tex(TX_CHROME);
     s.belt = tex(TX_GOLD);
     s.shoulder = 0.6f; s.waist = 0.46f; s.depth = 0.33f; s.leg = 0.17f; s.arm = 0.14f; s.pelvis = 0.45f;
     s.extras = [](modelbuilder& b, const charrecipe& c) { emblem(b, c, TX_STARDECAL, 0.2f); };
@@ -370,7 +369,7 @@ std::vector<charrecipe> recipes()
     s = charrecipe{};
     s.name = "dude";
     s.face = tex(TX_FACESHADES); s.skin = skinm; s.hairpaint = tex(TX_HAIRBLOND);
-    s.shirt = tex(TX_GREENCLOTH); s.sleeves = skinm; s.pants = tex(TX_DENIM, rgb(200, 220, 255)); s.shoes = sneakers;
+    s.shirt = tex(TX_GREENCLOTH); s.sleeves = skinm; s.pants = tex(TX_DENIM, rgbc(200, 220, 255)); s.shoes = sneakers;
     s.belt = leather;
     s.extras = [](modelbuilder& b, const charrecipe& c) { backpack(b, c, tex(TX_CAMO)); };
     add(s);
@@ -378,7 +377,7 @@ std::vector<charrecipe> recipes()
     s = charrecipe{};
     s.name = "seaweed";
     s.face = tex(TX_FACEALIEN); s.skin = tex(TX_KELP); s.hairstyle = hair::none;
-    s.shirt = tex(TX_KELP); s.sleeves = tex(TX_KELP); s.pants = tex(TX_KELP, rgb(170, 220, 170)); s.shoes = tex(TX_SCALES);
+    s.shirt = tex(TX_KELP); s.sleeves = tex(TX_KELP); s.pants = tex(TX_KELP, rgbc(170, 220, 170)); s.shoes = tex(TX_SCALES);
     s.belt = tex(TX_SCALES);
     s.headsize = 0.33f; s.shoulder = 0.4f; s.waist = 0.34f; s.depth = 0.18f; s.leg = 0.1f; s.arm = 0.08f; s.pelvis = 0.3f;
     s.extras = [](modelbuilder& b, const charrecipe& c) {
@@ -387,7 +386,7 @@ std::vector<charrecipe> recipes()
         {
             float x = -0.2f + k * 0.2f;
             b.panel(slot::head + 12 + k * 2, v3d(x - 0.12, hy1 - 0.05, 0), v3d(x + 0.12, hy1 - 0.05, 0),
-                    v3d(x + 0.2, hy1 + 0.7, -0.3), v3d(x + 0.02, hy1 + 0.75, -0.3), tex(TX_KELP, rgb(180, 255, 180)));
+                    v3d(x + 0.2, hy1 + 0.7, -0.3), v3d(x + 0.02, hy1 + 0.75, -0.3), tex(TX_KELP, rgbc(180, 255, 180)));
         }
     };
     add(s);
@@ -395,9 +394,9 @@ std::vector<charrecipe> recipes()
     s = charrecipe{};
     s.name = "pelio";
     s.face = tex(TX_SNOW); s.skin = tex(TX_SNOW); s.hairstyle = hair::none; s.hatstyle = hat::beak;
-    s.hatpaint = tex(TX_YELLOWPLASTIC, rgb(255, 190, 110));
-    s.shirt = tex(TX_SNOW); s.sleeves = tex(TX_SNOW, rgb(220, 225, 235)); s.pants = tex(TX_SNOW, rgb(230, 230, 240));
-    s.shoes = tex(TX_YELLOWPLASTIC, rgb(255, 170, 90)); s.belt = tex(TX_SNOW, rgb(200, 200, 210));
+    s.hatpaint = tex(TX_YELLOWPLASTIC, rgbc(255, 190, 110));
+    s.shirt = tex(TX_SNOW); s.sleeves = tex(TX_SNOW, rgbc(220, 225, 235)); s.pants = tex(TX_SNOW, rgbc(230, 230, 240));
+    s.shoes = tex(TX_YELLOWPLASTIC, rgbc(255, 170, 90)); s.belt = tex(TX_SNOW, rgbc(200, 200, 210));
     s.headsize = 0.3f; s.shoulder = 0.46f; s.waist = 0.52f; s.depth = 0.38f; s.leg = 0.09f; s.arm = 0.1f; s.pelvis = 0.46f;
     s.extras = [](modelbuilder& b, const charrecipe& c) {
         float z = c.headsize * 0.9f + 0.01f, y = joint::heady + c.headsize * 1.3f;
@@ -408,8 +407,8 @@ std::vector<charrecipe> recipes()
 
     s = charrecipe{};
     s.name = "geewiz";
-    s.face = tex(TX_FACEBEARD, rgb(255, 250, 250)); s.skin = skin; s.hairstyle = hair::longhair;
-    s.hairpaint = tex(TX_HAIRBLOND, rgb(255, 255, 255)); s.hatstyle = hat::wizard; s.hatpaint = tex(TX_STARCLOTH);
+    s.face = tex(TX_FACEBEARD, rgbc(255, 250, 250)); s.skin = skin; s.hairstyle = hair::longhair;
+    s.hairpaint = tex(TX_HAIRBLOND, rgbc(255, 255, 255)); s.hatstyle = hat::wizard; s.hatpaint = tex(TX_STARCLOTH);
     s.shirt = tex(TX_ROBE); s.sleeves = tex(TX_ROBE); s.pants = tex(TX_ROBE); s.skirt = true; s.shoes = tex(TX_LEATHER);
     s.belt = tex(TX_GOLD);
     s.shoulder = 0.46f; s.waist = 0.4f; s.pelvis = 0.42f;
@@ -424,7 +423,7 @@ std::vector<charrecipe> recipes()
     s = charrecipe{};
     s.name = "IT";
     s.face = tex(TX_SCREEN); s.skin = tex(TX_CIRCUIT); s.hairstyle = hair::none; s.hatstyle = hat::monitor;
-    s.hatpaint = tex(TX_CONCRETEPANELS, rgb(220, 220, 210));
+    s.hatpaint = tex(TX_CONCRETEPANELS, rgbc(220, 220, 210));
     s.shirt = tex(TX_CIRCUIT); s.sleeves = tex(TX_ENERGY); s.pants = tex(TX_ENERGY); s.shoes = tex(TX_CHROME); s.belt = tex(TX_CHROME);
     s.headsize = 0.38f; s.shoulder = 0.52f; s.waist = 0.4f;
     add(s);

@@ -8,9 +8,6 @@
 
 namespace {
 
-colour rgb(double r, double g, double b) { return colour{r, g, b}; }
-const double tau = 6.28318530717958647692;
-
 // A flat star of five kite quads, seen from both sides, lying in the plane z = 0.
 int star(modelbuilder& b, int q, v3dpoint c, double r0, double r1, const paintjob& p)
 {
@@ -32,7 +29,7 @@ int plane(modelbuilder& b, int q, v3dpoint c, double s)
     auto p = [&](double x, double y, double z) { return v3d(c.x + x * s, c.y + y * s, c.z + z * s); };
     b.panel(q, p(0, 0, 0.5), p(0, 0, -0.4), p(-0.45, 0.08, -0.5), p(-0.05, 0.02, 0.1), tex(TX_PAPER));
     b.panel(q + 2, p(0, 0, 0.5), p(0.05, 0.02, 0.1), p(0.45, 0.08, -0.5), p(0, 0, -0.4), tex(TX_PAPER));
-    b.panel(q + 4, p(0, 0, 0.5), p(0, -0.18, -0.3), p(0, -0.18, -0.45), p(0, 0, -0.4), tex(TX_PAPER, rgb(225, 225, 230)));
+    b.panel(q + 4, p(0, 0, 0.5), p(0, -0.18, -0.3), p(0, -0.18, -0.45), p(0, 0, -0.4), tex(TX_PAPER, rgbc(225, 225, 230)));
     return q + 6;
 }
 
@@ -53,12 +50,12 @@ int ball(modelbuilder& b, int q, v3dpoint c, double rx, double ry, double rz, co
 void itpdrb(modelbuilder& b)
 {
     int q = ball(b, 0, v3dpoint{}, 0.25, 0.25, 0.25, tex(TX_ENERGY));
-    ball(b, q, v3dpoint{}, 0.18, 0.35, 0.18, tex(TX_ENERGY, rgb(200, 255, 200)));
+    ball(b, q, v3dpoint{}, 0.18, 0.35, 0.18, tex(TX_ENERGY, rgbc(200, 255, 200)));
 }
 
 void itpowdr(modelbuilder& b)
 {
-    int q = b.prism(0, v3d(0, -0.4, 0), v3d(0, 0.3, 0), 0.35, 0.35, 8, tex(TX_GLASS, rgb(200, 255, 200)), true);
+    int q = b.prism(0, v3d(0, -0.4, 0), v3d(0, 0.3, 0), 0.35, 0.35, 8, tex(TX_GLASS, rgbc(200, 255, 200)), true);
     q = b.prism(q, v3d(0, -0.35, 0), v3d(0, 0.15, 0), 0.3, 0.3, 8, tex(TX_ENERGY));
     b.prism(q, v3d(0, 0.3, 0), v3d(0, 0.45, 0), 0.3, 0.3, 8, tex(TX_CIRCUIT), true);
 }
@@ -148,9 +145,9 @@ void cheesep(modelbuilder& b)
     b.block(0, footprint{-0.5f, 0.5f, -0.4f, 0.4f}, -0.35f, footprint{-0.5f, 0.5f, -0.4f, -0.38f}, 0.3f,
             {front, back, rightside, leftside, top, bottom}, tex(TX_SWISSCHEESE));
     b.repaint(0, tex(TX_CHEESE));
-    b.repaint(1, tex(TX_CHEESE, rgb(240, 200, 120)));
+    b.repaint(1, tex(TX_CHEESE, rgbc(240, 200, 120)));
     b.repaint(4, tex(TX_CHEESE));
-    b.repaint(5, tex(TX_CHEESE, rgb(220, 190, 120)));
+    b.repaint(5, tex(TX_CHEESE, rgbc(220, 190, 120)));
 }
 
 void tpickbox(modelbuilder& b)
@@ -185,8 +182,8 @@ void fire(modelbuilder& b)
 void eball(modelbuilder& b)
 {
     int q = ball(b, 0, v3dpoint{}, 0.3, 0.3, 0.3, tex(TX_ENERGY));
-    q = ball(b, q, v3dpoint{}, 0.42, 0.12, 0.12, tex(TX_ENERGY, rgb(200, 230, 255)));
-    ball(b, q, v3dpoint{}, 0.12, 0.42, 0.12, tex(TX_ENERGY, rgb(200, 230, 255)));
+    q = ball(b, q, v3dpoint{}, 0.42, 0.12, 0.12, tex(TX_ENERGY, rgbc(200, 230, 255)));
+    ball(b, q, v3dpoint{}, 0.12, 0.42, 0.12, tex(TX_ENERGY, rgbc(200, 230, 255)));
 }
 
 void health(modelbuilder& b)

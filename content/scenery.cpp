@@ -8,9 +8,6 @@
 
 namespace {
 
-colour rgb(double r, double g, double b) { return colour{r, g, b}; }
-const double tau = 6.28318530717958647692;
-
 // A sign on a post standing on the origin: a square face 1.6 wide whose top is at `height`.
 // The back shows the same shape darkened. Returns the next free slot.
 int sign(modelbuilder& b, int face, double height, double tilt = 0, double lean = 0)
@@ -21,7 +18,7 @@ int sign(modelbuilder& b, int face, double height, double tilt = 0, double lean 
     double y0 = height - 1.6, y1 = height, z = 0.08;
     b.quad(q++, v3d(-0.8, y0, z), v3d(0.8, y0, z), v3d(0.8, y1, z), v3d(-0.8, y1, z), tex(face));
     b.quad(q++, v3d(0.8, y0, z - 0.01), v3d(-0.8, y0, z - 0.01), v3d(-0.8, y1, z - 0.01), v3d(0.8, y1, z - 0.01),
-           tex(face, rgb(110, 110, 120)));
+           tex(face, rgbc(110, 110, 120)));
     if(tilt != 0) b.transform(first, q - 1, v3d(0, height - 0.8, 0), tilt, 0, v3dpoint{});
     if(lean != 0) b.transform(0, q - 1, v3d(0, -2.2, 0), 0, lean, v3dpoint{});
     return q;
@@ -54,7 +51,7 @@ void fighter(modelbuilder& b)
     for(int side = 0; side < 2; ++side)
     {
         double x = side ? 0.7 : -0.7;
-        q = b.box(q, v3d(x - 0.15, -0.35, -1.0), v3d(x + 0.15, 0.2, 1.0), tex(TX_FIGHTERGREY, rgb(200, 205, 210)));
+        q = b.box(q, v3d(x - 0.15, -0.35, -1.0), v3d(x + 0.15, 0.2, 1.0), tex(TX_FIGHTERGREY, rgbc(200, 205, 210)));
     }
     // Red, white and blue roundels on the wings.
     for(int side = 0; side < 2; ++side)
@@ -78,7 +75,7 @@ void movastat(modelbuilder& b)
     build_character(b, "mova");
     v3dmodel& m = b.model();
     for(int q = 0; q < numofmodelquads; ++q)
-        if(m.quads[q].used) b.repaint(q, tex(TX_STATUESTONE, rgb(230, 230, 225)));
+        if(m.quads[q].used) b.repaint(q, tex(TX_STATUESTONE, rgbc(230, 230, 225)));
     // Larger than life, on a plinth standing on the floor.
     const float plinth = 2.0f, half = 2.0f;
     float feet = joint::place(v3d(0, joint::groundy, 0)).y;
@@ -86,7 +83,7 @@ void movastat(modelbuilder& b)
     b.transform(0, slot::last, v3dpoint{}, 0, 0, v3d(0, plinth - feet, 0));
     b.box(slot::weapon, v3d(-half, 0, -half), v3d(half, plinth, half), {front, back, rightside, leftside, top}, tex(TX_MARBLE));
     b.box(slot::weapon + 5, v3d(-half - 0.3, 0, -half - 0.3), v3d(half + 0.3, 0.5, half + 0.3), {front, back, rightside, leftside, top},
-          tex(TX_MARBLE, rgb(200, 200, 205)));
+          tex(TX_MARBLE, rgbc(200, 200, 205)));
     float z = half + 0.01f;
     b.quad(slot::weapon + 10, v3d(-1.4, 0.7, z), v3d(1.4, 0.7, z), v3d(1.4, 1.7, z), v3d(-1.4, 1.7, z), tex(TX_GOLD));
 }
@@ -99,7 +96,7 @@ void blobs(modelbuilder& b, int first, int last, v3dpoint start, v3dpoint step, 
     {
         v3dpoint c = v3d(start.x + step.x * i, start.y + step.y * i, start.z + step.z * i);
         b.box(q, v3d(c.x - 0.2, c.y - 0.12, c.z - 0.2), v3d(c.x + 0.2, c.y + 0.12, c.z + 0.2), {top, front, back, rightside},
-              tex(TX_LAVA, rgb(255, 230, 200)));
+              tex(TX_LAVA, rgbc(255, 230, 200)));
         q += 4;
     }
 }
@@ -154,7 +151,7 @@ void pointer(modelbuilder& b)
 {
     // A big arrow pointing down at the spot, seen from every side.
     int q = b.prism(0, v3d(0, 2.6, 0), v3d(0, 1.4, 0), 0.2, 0.2, 4, tex(TX_REDPLASTIC), true);
-    b.prism(q, v3d(0, 1.4, 0), v3d(0, 0.4, 0), 0.55, 0.01, 4, tex(TX_REDPLASTIC, rgb(255, 200, 200)), true);
+    b.prism(q, v3d(0, 1.4, 0), v3d(0, 0.4, 0), 0.55, 0.01, 4, tex(TX_REDPLASTIC, rgbc(255, 200, 200)), true);
 }
 
 void flag(modelbuilder& b)

@@ -11,8 +11,8 @@ const int plaintexture = 499;
 extern unsigned int AllTex[numoftextures]; // OpenGL texture names
 extern const int mmaskedtext[numofmaskflags];
 
-// The texture numbers that a texture-set load makes masked: the mmaskedtext entries plus 143..157,
-// 170 and 172.
+// The texture numbers that a texture-set load makes masked: the mmaskedtext entries and the few numbers
+// past 139 that textures.cpp names.
 bool texture_set_masked(int i);
 // mmaskedtext[i] for i inside the table, false outside it.
 bool texture_masked(int i);
