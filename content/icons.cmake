@@ -13,10 +13,13 @@ foreach(size ${KVL_ICON_SIZES})
   set(dir ${KVL_ICON_DIR}/${size}x${size}/apps)
   if(TARGET kvl3tool)
     # The level editor's icon is the sample arena seen from above, the model editor's a starter
-    # character; both run in the content folder, where the texture set is.
-    set(level_icon $<TARGET_FILE:kvl3tool> plan sample.map --size ${size} -o ${dir}/kvl3-level.png)
-    set(model_icon $<TARGET_FILE:kvl3tool> thumbnail models/dude.mdl --size ${size} -o ${dir}/kvl3-model.png)
+    # character; both run in the content folder, where the texture set is, and again whenever
+    # the tool changes.
+    set(icon_tool kvl3tool)
+    set(level_icon kvl3tool plan sample.map --size ${size} -o ${dir}/kvl3-level.png)
+    set(model_icon kvl3tool thumbnail models/dude.mdl --size ${size} -o ${dir}/kvl3-model.png)
   else()
+    set(icon_tool "")
     # Without the command-line tool: two of the starter textures the content generator paints,
     # the floor grid and a face.
     set(level_icon ${KVL_CONVERT} ${kvl_icon_stage}/main/161.tga -filter Lanczos -resize ${size}x${size}
@@ -29,7 +32,7 @@ foreach(size ${KVL_ICON_SIZES})
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
     COMMAND ${level_icon}
     COMMAND ${model_icon}
-    DEPENDS ${CMAKE_BINARY_DIR}/content/content.stamp
+    DEPENDS ${CMAKE_BINARY_DIR}/content/content.stamp ${icon_tool}
     WORKING_DIRECTORY ${kvl_icon_content}
     COMMENT "Drawing the editors' ${size} x ${size} icons"
     VERBATIM)
