@@ -14,7 +14,8 @@ int handlecommandline(int argc, char** argv, const programinfo& info)
     std::string usage = "Usage: " + info.name + " [--help | --version]\n";
     if(argc == 2 && std::strcmp(argv[1], "--version") == 0)
     {
-        std::printf("%s %s (KVL3 content tools %s)\n", info.name.c_str(), info.version.c_str(), KVL_VERSION);
+        // "program (package) version", the form help2man reads the manual pages' version from.
+        std::printf("%s (KVL3 content tools) %s\n", info.name.c_str(), KVL_VERSION);
         return 0;
     }
     if(argc == 2 && std::strcmp(argv[1], "--help") == 0)

@@ -1,4 +1,5 @@
 // commandline.h: the two options every program answers (--help, --version) before it opens a window.
+// Every program shows the one version of the content tools, the CMake project's.
 #pragma once
 
 #include <string>
@@ -6,7 +7,6 @@
 struct programinfo
 {
     std::string name;    // "kvl3lev_v2"
-    std::string version; // "2.0"
     std::string help;    // the text after the usage line
 };
 

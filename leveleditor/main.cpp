@@ -10,13 +10,14 @@
 namespace {
 
 const programinfo about = {
-    "kvl3lev_v2", "2.0",
+    "kvl3lev_v2",
     "KVL3 Level Editor (Ver 2.0): builds the levels of the KVL3 arena shooter.\n"
     "\n"
     "Run it in a working folder that holds font.dat, maintext.dat, animations.dat, models/ and\n"
-    "textures/ (scripts/run.sh prepares one in ./work); levels and cube sets are saved to and\n"
-    "loaded from that folder by name. It takes the full screen, or an 800 x 600 window where the\n"
-    "full screen is not available.\n"
+    "textures/: the kvl3-level launcher prepares one in ~/.local/share/kvl3/work and starts it\n"
+    "there (in a clone, scripts/run.sh does the same in ./work). Levels and cube sets are saved\n"
+    "to and loaded from that folder by name. It takes the full screen, or an 800 x 600 window\n"
+    "where the full screen is not available.\n"
     "\n"
     "Space shows the keys of the current mode; End changes the mode (cubes, objects, navigation\n"
     "points); W/A/S/D/Q/Z fly, the mouse looks around; the right button with the mouse and the\n"

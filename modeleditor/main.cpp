@@ -9,12 +9,13 @@
 namespace {
 
 const programinfo about = {
-    "kvl3mod", "1.0",
+    "kvl3mod",
     "KVL 3 Model Editor: builds the models of the KVL3 arena shooter, up to 200 textured quads each.\n"
     "\n"
-    "Run it in a folder that holds maintext.dat and animations.dat (scripts/run.sh model starts it\n"
-    "in ./work/models, beside the game's models); models are saved to and loaded from that folder\n"
-    "by name. It opens an 800 x 600 window.\n"
+    "Run it in a folder that holds maintext.dat and animations.dat: the kvl3-model launcher starts\n"
+    "it in the models/ folder of ~/.local/share/kvl3/work, beside the game's models (in a clone,\n"
+    "scripts/run.sh model does the same in ./work/models). Models are saved to and loaded from\n"
+    "that folder by name. It opens an 800 x 600 window.\n"
     "\n"
     "Hold Space for the keys; the mouse moves the 3D cursor, B places a corner (four make a quad),\n"
     "the arrows turn the camera, X with 1..9, 0, -, = plays an animation; F2/F3 save and load a\n"

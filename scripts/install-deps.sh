@@ -10,6 +10,7 @@ packages=(
   libfreetype-dev fonts-comic-neue
   xvfb xdotool x11-apps imagemagick
   clang libclang-rt-14-dev
+  dpkg-dev lintian desktop-file-utils help2man man-db
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# test.sh: installs what is missing, builds, and runs every test: unit, GL and end-to-end tests,
-# then the unit and GL tests again in an AddressSanitizer + UndefinedBehaviorSanitizer build, then
-# the file readers fuzzed briefly.
+# test.sh: installs what is missing, builds, and runs every test: unit, GL and end-to-end tests and
+# the Debian package (built, checked with lintian and run unpacked), then the unit and GL tests again
+# in an AddressSanitizer + UndefinedBehaviorSanitizer build, then the file readers fuzzed briefly.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
