@@ -2,6 +2,7 @@
 // operations the level editor performs on it.
 #pragma once
 
+#include "core/tokenreader.h"
 #include "geometry/model.h"
 #include "world/cubes.h"
 #include "world/figure.h"
@@ -107,9 +108,11 @@ public:
     // early leaves the rest of the record as it was and is reported as a failure.
     fileresult save_map(const std::string& file) const;
     fileresult load_map(const std::string& file);
-    // The same on streams, without loading textures or models.
+    // The same on streams and on text in memory, without loading textures or models. The reader
+    // names each field as "quad 1203, corner 3, y", "object 7, model", "sky box, quad 4, used".
     void save_map(std::ostream& out) const;
     fileresult load_map(std::istream& in);
+    fileresult load_map(tokenreader& in);
 
     // Loads the level's texture set: false when it has none, or when its path leaves the working
     // folder (said on stderr).
