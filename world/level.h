@@ -133,6 +133,9 @@ public:
     void draw_navpts(v3dcamera cam, double frametime, int sel);
 };
 
+// The names the level reader gives a navigation point's links: "link 0" .. "link 9".
+extern const char* const navlinkfields[numoflinks];
+
 // Stored paths keep at most 49 characters.
 std::string cut_path(const std::string& path);
 // A path read from a level file is opened only when it is relative and stays inside the working

@@ -177,14 +177,12 @@ bool read_objects(tokenreader& in, gamemap& m)
 
 bool read_navpts(tokenreader& in, gamemap& m)
 {
-    static const char* const links[numoflinks] = {"link 0", "link 1", "link 2", "link 3", "link 4",
-                                                  "link 5", "link 6", "link 7", "link 8", "link 9"};
     for(int i = 0; i < numofnavpts; ++i)
     {
         tokenreader::scope entry(in, "navigation point", i);
         navpt& n = m.navpts[i];
         for(int k = 0; k < numoflinks; ++k)
-            if(!in.read_int(n.links[k], links[k])) return false;
+            if(!in.read_int(n.links[k], navlinkfields[k])) return false;
         if(!in.read_float(n.x, "x") || !in.read_float(n.y, "y") || !in.read_float(n.z, "z") ||
            !in.read_int(n.type, "type"))
             return false;
@@ -225,6 +223,9 @@ bool read_modeltable(tokenreader& in, gamemap& m)
 }
 
 } // namespace
+
+const char* const navlinkfields[numoflinks] = {"link 0", "link 1", "link 2", "link 3", "link 4",
+                                               "link 5", "link 6", "link 7", "link 8", "link 9"};
 
 bool level_path_openable(const std::string& path, const char* what)
 {
