@@ -15,6 +15,14 @@ bool picture_extension(const std::string& path)
     return ext == ".png" || ext == ".svg" || ext == ".pdf";
 }
 
+bool picture_output(const std::string& path, const char* usage, std::ostream& err)
+{
+    if(path.empty()) err << "kvl3tool: " << usage << "\n";
+    else if(!picture_extension(path))
+        err << "kvl3tool: " << path << ": the picture's name must end in .png, .svg or .pdf\n";
+    return !path.empty() && picture_extension(path);
+}
+
 canvas::~canvas()
 {
     if(cr) cairo_destroy(cr);

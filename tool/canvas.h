@@ -6,10 +6,14 @@
 
 #include <cairo.h>
 
+#include <ostream>
 #include <string>
 
 // ".png", ".svg" or ".pdf" (letters in either case).
 bool picture_extension(const std::string& path);
+// True for an output named and ending in one of those; otherwise says why on `err`, with `usage`
+// for a missing name.
+bool picture_output(const std::string& path, const char* usage, std::ostream& err);
 
 class canvas
 {

@@ -2,6 +2,7 @@
 #include "tool/commandline.h"
 
 #include "tool/check.h"
+#include "tool/plan.h"
 #include "tool/thumbnail.h"
 
 #include <cstdlib>
@@ -121,6 +122,22 @@ int check(const commandline& c, std::ostream& out, std::ostream& err)
     return check_command(o, out, err);
 }
 
+int plan(const commandline& c, std::ostream& err)
+{
+    if(c.files.size() != 1)
+    {
+        err << "kvl3tool: plan draws one level: kvl3tool plan LEVEL.map -o OUT\n";
+        return 2;
+    }
+    planoptions o;
+    o.level = c.files[0];
+    o.output = c.output;
+    if(c.size > 0) o.size = c.size;
+    o.root = c.root;
+    o.textures = c.textures;
+    return plan_command(o, err);
+}
+
 } // namespace
 
 std::string tool_help()
@@ -188,6 +205,7 @@ int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostre
     commandline c;
     if(!parse(args, c, err)) return 2;
     if(c.command == "check") return check(c, out, err);
+    if(c.command == "plan") return plan(c, err);
     if(c.command == "thumbnail") return thumbnail(c, err);
     err << "kvl3tool: unknown command " << c.command << "\n" << usage << "Try 'kvl3tool --help' for more information.\n";
     return 2;

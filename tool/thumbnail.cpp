@@ -162,16 +162,8 @@ int thumbnail_command(const thumbnailoptions& o, std::ostream& err)
         err << "kvl3tool: unknown view " << o.view << " (all, front, side, top or angle)\n";
         return 2;
     }
-    if(o.models.empty() || o.output.empty())
-    {
-        err << "kvl3tool: thumbnail needs model files and -o OUT\n";
+    if(!picture_output(o.models.empty() ? std::string() : o.output, "thumbnail needs model files and -o OUT", err))
         return 2;
-    }
-    if(!picture_extension(o.output))
-    {
-        err << "kvl3tool: " << o.output << ": the picture's name must end in .png, .svg or .pdf\n";
-        return 2;
-    }
     std::string note;
     texturepalette palette = find_palette(o.textures, o.root, note);
     if(!note.empty()) err << "kvl3tool: " << note << "\n";
