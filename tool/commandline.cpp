@@ -2,6 +2,7 @@
 #include "tool/commandline.h"
 
 #include "tool/check.h"
+#include "tool/convert.h"
 #include "tool/plan.h"
 #include "tool/thumbnail.h"
 
@@ -138,6 +139,20 @@ int plan(const commandline& c, std::ostream& err)
     return plan_command(o, err);
 }
 
+int convert(const commandline& c, std::ostream& err)
+{
+    if(c.files.size() != 2)
+    {
+        err << "kvl3tool: convert takes two names: kvl3tool convert IN OUT\n";
+        return 2;
+    }
+    convertoptions o;
+    o.input = c.files[0];
+    o.output = c.files[1];
+    o.textures = c.textures;
+    return convert_command(o, err);
+}
+
 } // namespace
 
 std::string tool_help()
@@ -205,6 +220,7 @@ int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostre
     commandline c;
     if(!parse(args, c, err)) return 2;
     if(c.command == "check") return check(c, out, err);
+    if(c.command == "convert") return convert(c, err);
     if(c.command == "plan") return plan(c, err);
     if(c.command == "thumbnail") return thumbnail(c, err);
     err << "kvl3tool: unknown command " << c.command << "\n" << usage << "Try 'kvl3tool --help' for more information.\n";
