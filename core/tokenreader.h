@@ -67,7 +67,7 @@ public:
 class tokenreader
 {
 public:
-    static const int maxdepth = 4;
+    static constexpr int maxdepth = 4;
 
     // Reads `text`, which must stay alive and unchanged while the reader is used.
     explicit tokenreader(std::string_view text, fieldobserver* observer = nullptr);

@@ -651,6 +651,22 @@ void print_summary(std::ostream& out, const std::string& file, const checkreport
 
 } // namespace
 
+checkreport check_and_print(const std::string& file, std::string_view text, filekind kind, const checkoptions& o,
+                            std::ostream& out)
+{
+    rootfolder root;
+    root.dir = o.root;
+    checkreport r = check_text(text, kind, root);
+    int listed = 0;
+    for(const checkmessage& m : r.messages)
+        if(++listed <= mostlisted) print_message(out, file, &m, m.level, m.text, o.json);
+    if(listed > mostlisted)
+        print_message(out, file, nullptr, severity::note,
+                      std::to_string(listed - mostlisted) + " more messages are not listed", o.json);
+    print_summary(out, file, r, o.json);
+    return r;
+}
+
 int check_command(const checkoptions& o, std::ostream& out, std::ostream& err)
 {
     filekind forced = filekind::unknown;
@@ -668,8 +684,6 @@ int check_command(const checkoptions& o, std::ostream& out, std::ostream& err)
         err << "kvl3tool: check needs the files to check\n";
         return 2;
     }
-    rootfolder root;
-    root.dir = o.root;
     bool errors = false;
     for(const std::string& file : o.files)
     {
@@ -691,13 +705,8 @@ int check_command(const checkoptions& o, std::ostream& out, std::ostream& err)
         }
         else
         {
-            r = check_text(text, kind, root);
-            int listed = 0;
-            for(const checkmessage& m : r.messages)
-                if(++listed <= mostlisted) print_message(out, file, &m, m.level, m.text, o.json);
-            if(listed > mostlisted)
-                print_message(out, file, nullptr, severity::note,
-                              std::to_string(listed - mostlisted) + " more messages are not listed", o.json);
+            errors = check_and_print(file, text, kind, o, out).errors > 0 || errors;
+            continue;
         }
         print_summary(out, file, r, o.json);
         errors = errors || r.errors > 0;

@@ -46,5 +46,10 @@ struct checkoptions
 // error, 1 when one has, 2 for options that make no sense.
 int check_command(const checkoptions& options, std::ostream& out, std::ostream& err);
 
+// Checks the text of one file named `file` and prints its messages and summary line as the command
+// does; returns the report.
+checkreport check_and_print(const std::string& file, std::string_view text, filekind kind, const checkoptions& options,
+                            std::ostream& out);
+
 // The summary line's text after the file name: "0 errors, 2 warnings" (", 1 note" when there are notes).
 std::string summary_counts(const checkreport& r);

@@ -309,7 +309,7 @@ int export_model(const convertoptions& o, std::ostream& err)
 
 struct importer
 {
-    const aiScene* scene;
+    const aiScene* scene = nullptr;
     std::unique_ptr<v3dmodel> model = std::make_unique<v3dmodel>();
     int next = 0;
     int faces = 0;     // faces the scene gives, after splitting
@@ -443,7 +443,8 @@ int import_model(const convertoptions& o, std::ostream& err)
         err << o.input << ": error: " << (why.empty() ? std::string("the file could not be read") : why) << "\n";
         return 1;
     }
-    importer in{scene};
+    importer in;
+    in.scene = scene;
     in.add_node(scene->mRootNode, aiMatrix4x4(), true);
     if(in.faces == 0)
     {

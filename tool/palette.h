@@ -54,7 +54,7 @@ public:
     rgb quad(const v3dquad& q) const;
 
 private:
-    static const int most = 500;
+    static constexpr int most = 500;
     rgb averages[most];
     int count = 0;
     std::string from;
