@@ -1,11 +1,12 @@
 // files_bench.cpp: reading the file formats: token reading of a full level and of
-// "animations.dat", and a level load with its model reloads, each against a raw read of the same
-// bytes.
+// "animations.dat" from memory against a scan of the same bytes for separators, and a level load
+// with its model reloads against a raw read of the same files.
 #include "bench/benchwork.h"
 #include "bench/ratios.h"
 #include "bench/stresslevel.h"
 
 #include "core/files.h"
+#include "core/tokenreader.h"
 #include "geometry/animation.h"
 #include "world/level.h"
 #include "world/objects.h"
@@ -31,7 +32,15 @@ std::string filetext(const std::string& path)
     return text.str();
 }
 
-// The yardstick: every byte of the stream taken in bulk and its separators counted.
+// The yardstick of token reading: the separators of text in memory counted.
+long separators(const std::string& text)
+{
+    long n = 0;
+    for(char c : text) n += c == ',' || c == '\n';
+    return n;
+}
+
+// The yardstick of loading: every byte of a file taken in bulk and its separators counted.
 long rawscan(std::istream& in)
 {
     static char buffer[1 << 16];
@@ -57,7 +66,7 @@ void tokens_level(benchmark::State& state)
     auto map = std::make_unique<gamemap>();
     for(auto _ : state)
     {
-        std::istringstream in(leveltext);
+        tokenreader in(leveltext);
         benchmark::DoNotOptimize(map->load_map(in).ok);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(leveltext.size()));
@@ -65,11 +74,7 @@ void tokens_level(benchmark::State& state)
 
 void rawscan_level(benchmark::State& state)
 {
-    for(auto _ : state)
-    {
-        std::istringstream in(leveltext);
-        benchmark::DoNotOptimize(rawscan(in));
-    }
+    for(auto _ : state) benchmark::DoNotOptimize(separators(leveltext));
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(leveltext.size()));
 }
 
@@ -77,7 +82,7 @@ void tokens_animations(benchmark::State& state)
 {
     for(auto _ : state)
     {
-        std::istringstream in(animationtext);
+        tokenreader in(animationtext);
         benchmark::DoNotOptimize(load_animations(in));
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(animationtext.size()));
@@ -85,11 +90,7 @@ void tokens_animations(benchmark::State& state)
 
 void rawscan_animations(benchmark::State& state)
 {
-    for(auto _ : state)
-    {
-        std::istringstream in(animationtext);
-        benchmark::DoNotOptimize(rawscan(in));
-    }
+    for(auto _ : state) benchmark::DoNotOptimize(separators(animationtext));
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(animationtext.size()));
 }
 

@@ -12,12 +12,12 @@ set(kvl_icons "")
 foreach(size ${KVL_ICON_SIZES})
   set(dir ${KVL_ICON_DIR}/${size}x${size}/apps)
   if(TARGET kvl3tool)
-    # The level editor's icon is the sample arena seen from above, the model editor's a starter
+    # The level editor's icon is the sample arena seen at an angle, the model editor's a starter
     # character; both run in the content folder, where the texture set is, and again whenever
     # the tool changes.
     set(icon_tool kvl3tool)
-    set(level_icon kvl3tool plan sample.map --size ${size} -o ${dir}/kvl3-level.png)
-    set(model_icon kvl3tool thumbnail models/dude.mdl --size ${size} -o ${dir}/kvl3-model.png)
+    set(level_icon kvl3tool thumbnail --view angle sample.map --size ${size} -o ${dir}/kvl3-level.png)
+    set(model_icon kvl3tool thumbnail --view angle models/dude.mdl --size ${size} -o ${dir}/kvl3-model.png)
   else()
     set(icon_tool "")
     # Without the command-line tool: two of the starter textures the content generator paints,

@@ -8,14 +8,18 @@
 #define KVL_VERSION "unknown"
 #endif
 
+std::string versionline(const std::string& name)
+{
+    return name + " (KVL3 content tools) " + KVL_VERSION;
+}
+
 int handlecommandline(int argc, char** argv, const programinfo& info)
 {
     if(argc < 2) return -1;
     std::string usage = "Usage: " + info.name + " [--help | --version]\n";
     if(argc == 2 && std::strcmp(argv[1], "--version") == 0)
     {
-        // "program (package) version", the form help2man reads the manual pages' version from.
-        std::printf("%s (KVL3 content tools) %s\n", info.name.c_str(), KVL_VERSION);
+        std::printf("%s\n", versionline(info.name).c_str());
         return 0;
     }
     if(argc == 2 && std::strcmp(argv[1], "--help") == 0)

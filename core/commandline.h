@@ -10,6 +10,10 @@ struct programinfo
     std::string help;    // the text after the usage line
 };
 
+// "kvl3lev_v2 (KVL3 content tools) 1.0.0": the --version line of every program, in the form
+// help2man reads the manual pages' version from.
+std::string versionline(const std::string& name);
+
 // Answers --help and --version on stdout and returns 0; any other argument gets the usage on stderr
 // and 2; no argument at all returns -1: the program starts as usual.
 int handlecommandline(int argc, char** argv, const programinfo& info);

@@ -10,9 +10,9 @@
 
 namespace {
 
-const int intlimit = 10;
-const int floatlimit = 30;
-const int strlimit = 100;
+const int intlimit = token_limit_int;
+const int floatlimit = token_limit_float;
+const int strlimit = token_limit_string;
 
 // A token's characters, read into the caller's buffer of at least strlimit characters.
 struct tokenbuffer
@@ -91,23 +91,20 @@ float clamptofloat(double v)
     return float(v);
 }
 
-int parseint(std::string_view s);
-float parsefloat(std::string_view s);
-
 } // namespace
 
 int f_int_get(std::istream& in)
 {
     tokenbuffer token;
     readtoken(in, intlimit, token);
-    return parseint(token.view());
+    return parse_int(token.view());
 }
 
 float f_float_get(std::istream& in)
 {
     tokenbuffer token;
     readtoken(in, floatlimit, token);
-    return parsefloat(token.view());
+    return parse_float(token.view());
 }
 
 std::string f_str_get(std::istream& in)
@@ -129,13 +126,25 @@ bool f_at_end(std::istream& in)
     }
 }
 
-int str_to_int(const std::string& s) { return parseint(s); }
-float str_to_float(const std::string& s) { return parsefloat(s); }
+int str_to_int(const std::string& s) { return parse_int(s); }
+float str_to_float(const std::string& s) { return parse_float(s); }
 
-namespace {
-
-int parseint(std::string_view s)
+int parse_int(std::string_view s)
 {
+    // The common token, digits after an optional '-', gathered the usual way: the same value as
+    // the general rule below, which such a token cannot overflow within ten characters.
+    size_t first = !s.empty() && s[0] == '-' ? 1 : 0;
+    if(first < s.size() && s.size() <= size_t(intlimit))
+    {
+        long long whole = 0;
+        size_t i = first;
+        while(i < s.size() && unsigned(s[i] - '0') < 10) whole = whole * 10 + (s[i++] - '0');
+        if(i == s.size())
+        {
+            if(first) whole = -whole;
+            return int(std::clamp<long long>(whole, INT_MIN, INT_MAX));
+        }
+    }
     // Gathered in double and saturated, so an oversized field gives a large number, never overflow.
     double result = 0;
     int p = 0;
@@ -150,7 +159,7 @@ int parseint(std::string_view s)
     return int(result);
 }
 
-float parsefloat(std::string_view s)
+float parse_float(std::string_view s)
 {
     if(hasexponent(s))
     {
@@ -177,8 +186,6 @@ float parsefloat(std::string_view s)
     }
     return result;
 }
-
-} // namespace
 
 std::string float_text(double v)
 {

@@ -8,6 +8,12 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
+
+// The most characters each token reader takes, separator included.
+const int token_limit_int = 10;
+const int token_limit_float = 30;
+const int token_limit_string = 100;
 
 // Token readers. Each reads at most its limit of characters (10, 30, 100), separator included, and
 // stops after a "," or "\n"; a "\r" right before a "\n" is dropped. At the end of the stream they
@@ -22,6 +28,9 @@ bool f_at_end(std::istream& in);
 int str_to_int(const std::string& s);
 // Plain decimal as the formats write it; a token with an exponent ("1e-05") is read as such too.
 float str_to_float(const std::string& s);
+// The same on a token in place.
+int parse_int(std::string_view s);
+float parse_float(std::string_view s);
 
 // Number writer. Floats are written with 6 significant digits: exactly as "%g" where "%g" uses no
 // exponent, otherwise in plain decimal ("0.00001", "1250000") while that fits a float token, so

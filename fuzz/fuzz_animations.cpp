@@ -20,7 +20,8 @@ const std::string openings[] = {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     sectionedinput s(data, size, openings, 4);
-    bool complete = load_animations(s.stream.in);
-    FUZZ_REQUIRE(complete || f_at_end(s.stream.in), "the reader stops early only at the end of the input");
+    tokenreader reader(s.text);
+    bool complete = load_animations(reader);
+    FUZZ_REQUIRE_STOP(complete, reader);
     return 0;
 }

@@ -9,9 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     v3dcube cubes[numofclipcubes];
     for(v3dcube& c : cubes) c = default_cube();
-    inputstream s(data, size);
-    bool complete = loadcubes(s.in, cubes);
-    FUZZ_REQUIRE(complete || f_at_end(s.in), "the reader stops early only at the end of the input");
+    tokenreader reader(inputtext(data, size));
+    bool complete = loadcubes(reader, cubes);
+    FUZZ_REQUIRE_STOP(complete, reader);
     if(!complete) return 0;
 
     std::ostringstream first;

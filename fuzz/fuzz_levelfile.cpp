@@ -37,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     level = fresh;
     sectionedinput s(data, size, openings, 6);
-    fileresult r = level.load_map(s.stream.in);
-    FUZZ_REQUIRE(r.ok || f_at_end(s.stream.in), "the reader stops early only at the end of the input");
+    tokenreader reader(s.text);
+    fileresult r = level.load_map(reader);
+    FUZZ_REQUIRE_STOP(r.ok, reader);
 
     if(level.alttextures) checkpath(level.alttexname);
     for(int i = 0; i < numofmodels; ++i)

@@ -13,9 +13,9 @@ v3dmodel loaded, again; // 200 quads each: kept off the stack
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    inputstream s(data, size);
-    bool complete = load_model(loaded, s.in);
-    FUZZ_REQUIRE(complete || f_at_end(s.in), "the reader stops early only at the end of the input");
+    tokenreader reader(inputtext(data, size));
+    bool complete = load_model(loaded, reader);
+    FUZZ_REQUIRE_STOP(complete, reader);
     if(!complete) return 0;
 
     std::ostringstream first;

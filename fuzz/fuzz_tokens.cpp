@@ -1,4 +1,5 @@
 // fuzz_tokens.cpp: the token readers and number parsers on any bytes, held against the number writer.
+#include "core/tokenreader.h"
 #include "core/tokens.h"
 #include "fuzz/fuzzinput.h"
 
@@ -63,8 +64,25 @@ template<class put> void written(put p)
     back.str(out.str());
 }
 
+// The integer rule as the format states it: right to left, each character weighed by 10^p, a '-'
+// negating what is gathered so far; saturated at the int range.
+int ruleint(const std::string& token)
+{
+    double result = 0;
+    int p = 0;
+    for(auto it = token.rbegin(); it != token.rend(); ++it, ++p)
+    {
+        if(*it == '-') result = -result;
+        else result += double((unsigned char)*it - 48) * std::trunc(std::pow(10.0, p));
+    }
+    if(result >= 2147483647.0) return 2147483647;
+    if(result <= -2147483648.0) return -2147483647 - 1;
+    return int(result);
+}
+
 void checkint(int v, const std::string& token)
 {
+    FUZZ_REQUIRE(v == ruleint(token), "the integer reader follows the format's rule");
     // Every integer the writer puts must come back whole as one token; values the reader's ten
     // characters cannot hold are written at the nearest value that fits.
     written([v](std::ostream& o) { f_int_put(o, v, ','); });
@@ -101,32 +119,46 @@ void checkstring(const std::string& s)
 void readall(const uint8_t* data, size_t size, int reader)
 {
     inputstream s(data, size);
+    // The reader of text in memory takes the same tokens as the stream readers.
+    tokenreader memory(inputtext(data, size));
     size_t pos = 0;
     for(int turn = 0; !f_at_end(s.in); ++turn)
     {
+        FUZZ_REQUIRE(!memory.at_end(), "both readers see the same end");
         int kind = reader >= 0 ? reader : turn % 3;
         expected e = expect_token(data, size, pos, limits[kind]);
         if(kind == intreader)
         {
             int v = f_int_get(s.in);
             FUZZ_REQUIRE(v == str_to_int(e.token), "the integer reader takes its token");
+            int m = 1234;
+            FUZZ_REQUIRE(memory.read_int(m, "i") && m == v, "both integer readers agree");
             checkint(v, e.token);
         }
         else if(kind == floatreader)
         {
             float v = f_float_get(s.in);
             FUZZ_REQUIRE(v == str_to_float(e.token), "the float reader takes its token");
+            float m = 1234;
+            FUZZ_REQUIRE(memory.read_float(m, "f") && m == v, "both float readers agree");
             checkfloat(v, e.token);
         }
         else
         {
             std::string v = f_str_get(s.in);
             FUZZ_REQUIRE(v == e.token, "the string reader takes its token");
+            std::string m;
+            FUZZ_REQUIRE(memory.read_string(m, "s") && m == v, "both string readers agree");
             checkstring(v);
         }
         pos = e.next;
         FUZZ_REQUIRE(s.buf.consumed() == pos, "a reader stops right after its separator or at its limit");
+        FUZZ_REQUIRE(memory.consumed() == pos, "both readers stop at the same place");
     }
+    FUZZ_REQUIRE(memory.at_end(), "both readers see the same end");
+    int unread = 5;
+    FUZZ_REQUIRE(!memory.read_int(unread, "end") && unread == 5 && memory.stopped(),
+                 "at the end a field is left as it was");
     FUZZ_REQUIRE(pos == size, "the readers take the whole input");
     FUZZ_REQUIRE(f_int_get(s.in) == 0 && f_float_get(s.in) == 0.0f && f_str_get(s.in).empty(),
                  "at the end the readers give 0 or an empty string");

@@ -10,6 +10,7 @@
 #include <istream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 // Reads libFuzzer's buffer in place, so an overrun past the input shows as a sanitizer report.
 class inputbuf : public std::streambuf
@@ -24,7 +25,19 @@ public:
     size_t consumed() const { return size_t(gptr() - eback()); }
 };
 
-// The input as the readers see a file opened in binary mode.
+// The input as a format's reader sees a file read into memory: libFuzzer's buffer in place.
+inline std::string_view inputtext(const uint8_t* data, size_t size)
+{
+    return std::string_view(reinterpret_cast<const char*>(data), size);
+}
+
+// A reader that stops early does so only at the end of its input, and says what it was reading.
+#define FUZZ_REQUIRE_STOP(complete, reader)                                                        \
+    FUZZ_REQUIRE((complete) || ((reader).at_end() && (reader).stopped() &&                          \
+                               !(reader).stop_description().empty()),                               \
+                 "the reader stops early only at the end of the input, and says where")
+
+// The input as the stream readers see a file opened in binary mode.
 struct inputstream
 {
     inputbuf buf;

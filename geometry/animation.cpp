@@ -5,7 +5,6 @@
 #include "core/tokens.h"
 #include "geometry/fieldreader.h"
 
-#include <fstream>
 
 v3danimation animations[numofani];
 
@@ -44,30 +43,43 @@ void save_animation(const v3danimation& a, std::ostream& out)
     f_flag_put(out, a.loop, '\n');
 }
 
-bool load_key(v3danimation& a, int p, int k, std::istream& in)
+bool load_key(v3danimation& a, int p, int k, tokenreader& in)
 {
-    return read_float(in, a.keytime[p][k]) && read_point(in, a.keymove[p][k]) && read_float(in, a.keyrotx[p][k]) &&
-           read_float(in, a.keyroty[p][k]) && read_float(in, a.keyrotz[p][k]) && read_float(in, a.keyscale[p][k]) &&
-           read_point(in, a.keypivot[p][k]);
+    tokenreader::scope key(in, "key", k);
+    v3dpoint& move = a.keymove[p][k];
+    v3dpoint& pivot = a.keypivot[p][k];
+    return in.read_float(a.keytime[p][k], "time") && in.read_float(move.x, "move x") &&
+           in.read_float(move.y, "move y") && in.read_float(move.z, "move z") &&
+           in.read_float(a.keyrotx[p][k], "rotation x") && in.read_float(a.keyroty[p][k], "rotation y") &&
+           in.read_float(a.keyrotz[p][k], "rotation z") && in.read_float(a.keyscale[p][k], "scale") &&
+           in.read_float(pivot.x, "pivot x") && in.read_float(pivot.y, "pivot y") && in.read_float(pivot.z, "pivot z");
 }
 
-bool load_part(v3danimation& a, int p, std::istream& in)
+bool load_part(v3danimation& a, int p, tokenreader& in)
 {
+    tokenreader::scope part(in, "part", p);
     for(int k = 0; k < akeypoints; ++k)
         if(!load_key(a, p, k, in)) return false;
     for(int q = 0; q < numofmodelquads; ++q)
+    {
+        tokenreader::scope quad(in, "quad", q);
+        static const char* const corners[4] = {"corner 0", "corner 1", "corner 2", "corner 3"};
         for(int c = 0; c < 4; ++c)
-            if(!read_flag(in, a.vertexpart[p][q][c])) return false;
+            if(!in.read_flag(a.vertexpart[p][q][c], corners[c])) return false;
+    }
     return true;
 }
 
-bool load_animation(v3danimation& a, std::istream& in)
+bool load_animation(v3danimation& a, tokenreader& in)
 {
     for(int p = 0; p < numofaniparts; ++p)
         if(!load_part(a, p, in)) return false;
-    for(bool& flag : a.aniflags)
-        if(!read_flag(in, flag)) return false;
-    return read_float(in, a.length) && read_flag(in, a.loop);
+    for(int f = 0; f < numofani; ++f)
+    {
+        tokenreader::scope flag(in, "flag", f);
+        if(!in.read_flag(a.aniflags[f], "")) return false;
+    }
+    return in.read_float(a.length, "length") && in.read_flag(a.loop, "loop");
 }
 
 } // namespace
@@ -88,12 +100,20 @@ void save_animations(std::ostream& out)
     out << makernotice << '\n';
 }
 
-bool load_animations(std::istream& in)
+bool load_animations(tokenreader& in)
 {
     clear_all_animations();
-    for(v3danimation& a : animations)
-        if(!load_animation(a, in)) return false;
+    for(int a = 0; a < numofani; ++a)
+    {
+        tokenreader::scope animation(in, "animation", a);
+        if(!load_animation(animations[a], in)) return false;
+    }
     return true;
+}
+
+bool load_animations(std::istream& in)
+{
+    return read_stream(in, [](tokenreader& r) { return load_animations(r); });
 }
 
 bool save_animations_file(const std::string& path, std::string* error)
@@ -103,13 +123,13 @@ bool save_animations_file(const std::string& path, std::string* error)
 
 bool load_animations_file(const std::string& path, std::string* error)
 {
-    std::ifstream in(host_path(path), std::ios::in | std::ios::binary);
-    if(!in)
+    std::string text;
+    if(!read_file_text(path, text, error))
     {
         clear_all_animations();
-        if(error) *error = "cannot open the file";
         return false;
     }
+    tokenreader in(text);
     if(load_animations(in)) return true;
     if(error) *error = "the file ends early";
     return false;

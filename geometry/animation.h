@@ -1,6 +1,7 @@
 // animation.h: the key-framed animation records, the animation table and "animations.dat".
 #pragma once
 
+#include "core/tokenreader.h"
 #include "geometry/math3d.h"
 #include "geometry/model.h"
 #include "geometry/notice.h"
@@ -63,8 +64,11 @@ void clear_one_animation(int a);
 
 // Writes the whole table followed by the notice line.
 void save_animations(std::ostream& out);
-// Reads the whole table. The table is cleared first; a stream that ends early leaves the fields
-// not reached cleared. Returns true when every value was there.
+// Reads the whole table. The table is cleared first; a text that ends early leaves the fields
+// not reached cleared. Returns true when every value was there. Fields are named
+// "animation 4, part 2, key 3, time", "animation 4, part 2, quad 12, corner 3", "animation 4, flag 7".
+bool load_animations(tokenreader& in);
+// The same on the rest of a stream.
 bool load_animations(std::istream& in);
 
 // The same on a file, replaced atomically on save. False with the reason in `error` on failure.

@@ -1,35 +1,47 @@
-// fieldreader.h: reading a format's values one by one until the stream ends.
+// fieldreader.h: reading a format's points, and running a format's reader on a stream.
 #pragma once
 
-#include "core/tokens.h"
+#include "core/tokenreader.h"
+#include "geometry/math3d.h"
 
 #include <istream>
+#include <string>
 
-// Each reads one value into v and returns true, or returns false and leaves v alone when the
-// stream has nothing left, so a reader of a truncated file stops with the rest as it was.
-inline bool read_float(std::istream& in, float& v)
+// The three coordinates of a point as fields "x", "y", "z"; false when the text ends first.
+inline bool read_point(tokenreader& in, v3dpoint& p)
 {
-    if(f_at_end(in)) return false;
-    v = f_float_get(in);
-    return true;
+    return in.read_float(p.x, "x") && in.read_float(p.y, "y") && in.read_float(p.z, "z");
 }
 
-inline bool read_int(std::istream& in, int& v)
+// Runs `read` (a reader taking a tokenreader&) on the rest of the stream, read into memory, and
+// leaves the stream just after the characters the reader took (at its end when the stream cannot
+// be set back). A stream that fails to read ends there, as a file's end does.
+template <typename Read> bool read_stream(std::istream& in, Read read)
 {
-    if(f_at_end(in)) return false;
-    v = f_int_get(in);
-    return true;
-}
-
-// A flag is set exactly when the integer read is 1.
-inline bool read_flag(std::istream& in, bool& v)
-{
-    if(f_at_end(in)) return false;
-    v = f_int_get(in) == 1;
-    return true;
-}
-
-inline bool read_point(std::istream& in, v3dpoint& p)
-{
-    return read_float(in, p.x) && read_float(in, p.y) && read_float(in, p.z);
+    std::string text;
+    std::streambuf* sb = in.rdbuf();
+    std::streampos start = -1;
+    if(sb)
+    {
+        try
+        {
+            start = sb->pubseekoff(0, std::ios::cur, std::ios::in);
+            char chunk[1 << 14];
+            std::streamsize n;
+            while((n = sb->sgetn(chunk, sizeof chunk)) > 0) text.append(chunk, size_t(n));
+        }
+        catch(...)
+        {
+            in.setstate(std::ios::badbit);
+        }
+    }
+    tokenreader reader(text);
+    bool complete = read(reader);
+    if(reader.consumed() < text.size())
+    {
+        if(start != std::streampos(-1)) sb->pubseekpos(start + std::streamoff(reader.consumed()), std::ios::in);
+    }
+    else if(reader.stopped() || (!text.empty() && text.back() != ',' && text.back() != '\n'))
+        in.setstate(std::ios::eofbit); // the last token ran into the end of the text
+    return complete;
 }

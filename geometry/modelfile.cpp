@@ -5,7 +5,6 @@
 #include "core/tokens.h"
 #include "geometry/fieldreader.h"
 
-#include <fstream>
 
 void save_quad_corners(const v3dquad& q, std::ostream& out)
 {
@@ -29,18 +28,22 @@ void save_quad_surface(const v3dquad& q, std::ostream& out)
     f_float_put(out, q.b, '\n');
 }
 
-bool load_quad_corners(v3dquad& q, std::istream& in)
+bool load_quad_corners(v3dquad& q, tokenreader& in)
 {
     for(int c = 0; c < 4; ++c)
-        if(!read_point(in, q.points[c]) || !read_int(in, q.texcoords[c][0]) || !read_int(in, q.texcoords[c][1]))
+    {
+        tokenreader::scope corner(in, "corner", c);
+        if(!read_point(in, q.points[c]) || !in.read_int(q.texcoords[c][0], "s") || !in.read_int(q.texcoords[c][1], "t"))
             return false;
+    }
     return true;
 }
 
-bool load_quad_surface(v3dquad& q, std::istream& in)
+bool load_quad_surface(v3dquad& q, tokenreader& in)
 {
-    return read_int(in, q.texture) && read_flag(in, q.masked) && read_flag(in, q.farcoloronly) &&
-           read_float(in, q.r) && read_float(in, q.g) && read_float(in, q.b);
+    return in.read_int(q.texture, "texture") && in.read_flag(q.masked, "masked") &&
+           in.read_flag(q.farcoloronly, "far colour only") && in.read_float(q.r, "r") && in.read_float(q.g, "g") &&
+           in.read_float(q.b, "b");
 }
 
 namespace {
@@ -53,9 +56,9 @@ void save_quad(const v3dquad& q, std::ostream& out)
     save_quad_surface(q, out);
 }
 
-bool load_quad(v3dquad& q, std::istream& in)
+bool load_quad(v3dquad& q, tokenreader& in)
 {
-    return load_quad_corners(q, in) && read_flag(in, q.used) && load_quad_surface(q, in);
+    return load_quad_corners(q, in) && in.read_flag(q.used, "used") && load_quad_surface(q, in);
 }
 
 } // namespace
@@ -70,13 +73,22 @@ void save_model(const v3dmodel& m, std::ostream& out)
     f_float_put(out, m.angx, '\n');
 }
 
-bool load_model(v3dmodel& m, std::istream& in)
+bool load_model(v3dmodel& m, tokenreader& in)
 {
     clear_model(m);
-    for(v3dquad& q : m.quads)
-        if(!load_quad(q, in)) return false;
-    return read_float(in, m.x) && read_float(in, m.y) && read_float(in, m.z) && read_float(in, m.angy) &&
-           read_float(in, m.angx);
+    for(int i = 0; i < numofmodelquads; ++i)
+    {
+        tokenreader::scope quad(in, "quad", i);
+        if(!load_quad(m.quads[i], in)) return false;
+    }
+    tokenreader::scope placement(in, "placement");
+    return in.read_float(m.x, "x") && in.read_float(m.y, "y") && in.read_float(m.z, "z") &&
+           in.read_float(m.angy, "angy") && in.read_float(m.angx, "angx");
+}
+
+bool load_model(v3dmodel& m, std::istream& in)
+{
+    return read_stream(in, [&](tokenreader& r) { return load_model(m, r); });
 }
 
 bool save_model_file(const std::string& path, const v3dmodel& m, std::string* error)
@@ -84,16 +96,21 @@ bool save_model_file(const std::string& path, const v3dmodel& m, std::string* er
     return write_file_atomically(path, [&](std::ostream& out) { save_model(m, out); }, error);
 }
 
-bool load_model_file(const std::string& path, v3dmodel& m, std::string* error)
+bool load_model_text(std::string_view text, v3dmodel& m, std::string* error)
 {
-    std::ifstream in(host_path(path), std::ios::in | std::ios::binary);
-    if(!in)
-    {
-        clear_model(m);
-        if(error) *error = "cannot open the file";
-        return false;
-    }
+    tokenreader in(text);
     if(load_model(m, in)) return true;
     if(error) *error = "the file ends early";
     return false;
+}
+
+bool load_model_file(const std::string& path, v3dmodel& m, std::string* error)
+{
+    std::string text;
+    if(!read_file_text(path, text, error))
+    {
+        clear_model(m);
+        return false;
+    }
+    return load_model_text(text, m, error);
 }

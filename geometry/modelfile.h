@@ -1,6 +1,7 @@
 // modelfile.h: the model file's text, on streams and on files.
 #pragma once
 
+#include "core/tokenreader.h"
 #include "geometry/model.h"
 
 #include <istream>
@@ -11,17 +12,20 @@
 // Writes nothing else, so the level file can embed a model among its own lines.
 void save_model(const v3dmodel& m, std::ostream& out);
 
-// Reads one model's 200 x 27 + 5 values from `in` into m. The model is cleared first; a stream
+// Reads one model's 200 x 27 + 5 values from `in` into m. The model is cleared first; a text
 // that ends early leaves the fields not reached cleared. Returns true when every value was there.
+// The fields are named "quad 12, corner 3, y" ... "placement, angx".
+bool load_model(v3dmodel& m, tokenreader& in);
+// The same on the rest of a stream, which is left just after the model's values.
 bool load_model(v3dmodel& m, std::istream& in);
 
 // The two runs of a quad's values that the model file and the level file share: its corners (for
 // each x, y, z, s, t) and its surface (texture, masked, far colour only, r, g, b and a line break).
-// The files differ only in where the used flag stands. Readers return false when the stream ends.
+// The files differ only in where the used flag stands. Readers return false when the text ends.
 void save_quad_corners(const v3dquad& q, std::ostream& out);
 void save_quad_surface(const v3dquad& q, std::ostream& out);
-bool load_quad_corners(v3dquad& q, std::istream& in);
-bool load_quad_surface(v3dquad& q, std::istream& in);
+bool load_quad_corners(v3dquad& q, tokenreader& in);
+bool load_quad_surface(v3dquad& q, tokenreader& in);
 
 // Writes a whole model file, replacing `path` atomically (a failed save keeps the old file).
 // `path` may use the stored backslash form ("models\\cgun.mdl"). Returns false with the reason
@@ -31,3 +35,5 @@ bool save_model_file(const std::string& path, const v3dmodel& m, std::string* er
 // Reads a whole model file. A file that cannot be opened leaves m cleared; a file that ends early
 // leaves the fields not reached cleared. Both return false with the reason in `error` (when given).
 bool load_model_file(const std::string& path, v3dmodel& m, std::string* error = nullptr);
+// The same for a file already read into memory.
+bool load_model_text(std::string_view text, v3dmodel& m, std::string* error = nullptr);

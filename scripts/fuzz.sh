@@ -24,14 +24,15 @@ fi
 
 # target, the largest input it is given (short inputs keep a run fast; the section openings of the
 # targets reach the later parts of a file), and its seed files from the starter content.
-targets=(tokens modelfile animations cubeset levelfile)
-declare -A maxlen=([tokens]=128 [modelfile]=1024 [animations]=1024 [cubeset]=2048 [levelfile]=1024)
+targets=(tokens modelfile animations cubeset levelfile check)
+declare -A maxlen=([tokens]=128 [modelfile]=1024 [animations]=1024 [cubeset]=2048 [levelfile]=1024 [check]=4096)
 declare -A content_seeds=(
   [tokens]="$content/sample.cub"
   [modelfile]="$(echo "$content"/models/*.mdl)"
   [animations]="$content/animations.dat"
   [cubeset]="$content/sample.cub"
-  [levelfile]="$content/sample.map")
+  [levelfile]="$content/sample.map"
+  [check]="$content/sample.map")
 
 findings=$build/findings
 rm -rf "$findings"

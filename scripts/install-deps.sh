@@ -7,6 +7,7 @@ packages=(
   liballegro4-dev liballeggl4-dev libx11-dev
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libgtest-dev libbenchmark-dev
+  libcairo2-dev libassimp-dev help2man
   libfreetype-dev fonts-comic-neue
   xvfb xdotool x11-apps imagemagick
   clang libclang-rt-14-dev

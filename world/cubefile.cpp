@@ -6,7 +6,6 @@
 #include "geometry/fieldreader.h"
 #include "geometry/notice.h"
 
-#include <fstream>
 
 namespace {
 
@@ -33,15 +32,24 @@ void savecube(std::ostream& out, const v3dcube& c)
     }
 }
 
-bool loadcube(std::istream& in, v3dcube& c)
+bool loadcube(tokenreader& in, v3dcube& c)
 {
-    for(v3dpoint& p : c.vertices)
-        if(!read_point(in, p)) return false;
+    for(int k = 0; k < numofcubecorners; ++k)
+    {
+        tokenreader::scope corner(in, "corner", k);
+        if(!read_point(in, c.vertices[k])) return false;
+    }
     for(int f = 0; f < numofcubefaces; ++f)
     {
-        if(!read_int(in, c.texture[f]) || !read_int(in, c.flip[f]) || !read_int(in, c.barrier[f])) return false;
+        tokenreader::scope face(in, "face", f);
+        if(!in.read_int(c.texture[f], "texture") || !in.read_int(c.flip[f], "flip") ||
+           !in.read_int(c.barrier[f], "barrier"))
+            return false;
         for(int v = 0; v < 4; ++v)
-            if(!read_int(in, c.texcoords[f][v][0]) || !read_int(in, c.texcoords[f][v][1])) return false;
+        {
+            tokenreader::scope vertex(in, "vertex", v);
+            if(!in.read_int(c.texcoords[f][v][0], "s") || !in.read_int(c.texcoords[f][v][1], "t")) return false;
+        }
     }
     return true;
 }
@@ -54,11 +62,19 @@ void savecubes(std::ostream& out, const v3dcube* cubes)
     out << makernotice;
 }
 
-bool loadcubes(std::istream& in, v3dcube* cubes)
+bool loadcubes(tokenreader& in, v3dcube* cubes)
 {
     for(int c = 0; c < numofclipcubes; ++c)
+    {
+        tokenreader::scope cube(in, "cube", c);
         if(!loadcube(in, cubes[c])) return false;
+    }
     return true;
+}
+
+bool loadcubes(std::istream& in, v3dcube* cubes)
+{
+    return read_stream(in, [&](tokenreader& r) { return loadcubes(r, cubes); });
 }
 
 bool savecubes(const std::string& file, const v3dcube* cubes, std::string* error)
@@ -68,12 +84,13 @@ bool savecubes(const std::string& file, const v3dcube* cubes, std::string* error
 
 bool loadcubes(const std::string& file, v3dcube* cubes, std::string* error)
 {
-    std::ifstream in(host_path(file), std::ios::in | std::ios::binary);
-    if(!file_exists(file) || !in)
+    std::string text;
+    if(!file_exists(file) || !read_file_text(file, text))
     {
         if(error) *error = "cannot open the file";
         return false;
     }
+    tokenreader in(text);
     if(loadcubes(in, cubes)) return true;
     if(error) *error = "the file ends early";
     return false;

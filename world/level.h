@@ -2,6 +2,7 @@
 // operations the level editor performs on it.
 #pragma once
 
+#include "core/tokenreader.h"
 #include "geometry/model.h"
 #include "world/cubes.h"
 #include "world/figure.h"
@@ -107,9 +108,11 @@ public:
     // early leaves the rest of the record as it was and is reported as a failure.
     fileresult save_map(const std::string& file) const;
     fileresult load_map(const std::string& file);
-    // The same on streams, without loading textures or models.
+    // The same on streams and on text in memory, without loading textures or models. The reader
+    // names each field as "quad 1203, corner 3, y", "object 7, model", "sky box, quad 4, used".
     void save_map(std::ostream& out) const;
     fileresult load_map(std::istream& in);
+    fileresult load_map(tokenreader& in);
 
     // Loads the level's texture set: false when it has none, or when its path leaves the working
     // folder (said on stderr).
@@ -129,6 +132,9 @@ public:
     void draw_barriers(v3dcamera cam, double frametime, int sel);
     void draw_navpts(v3dcamera cam, double frametime, int sel);
 };
+
+// The names the level reader gives a navigation point's links: "link 0" .. "link 9".
+extern const char* const navlinkfields[numoflinks];
 
 // Stored paths keep at most 49 characters.
 std::string cut_path(const std::string& path);

@@ -9,7 +9,6 @@
 #include "geometry/modelfile.h"
 #include "geometry/notice.h"
 
-#include <fstream>
 #include <iostream>
 
 namespace {
@@ -103,103 +102,130 @@ void write_trailer(std::ostream& out)
     out << '\n' << makernotice << '\n';
 }
 
-// Readers, one per section. Each returns false when the stream ends before the section does; what
+// Readers, one per section. Each returns false when the text ends before the section does; what
 // was read stays, the rest of the record keeps its values.
 
-bool read_quads(std::istream& in, gamemap& m)
+bool read_quads(tokenreader& in, gamemap& m)
 {
-    for(v3dquad& q : m.mapquads)
+    for(int i = 0; i < numofmapquads; ++i)
     {
-        if(!read_flag(in, q.used)) return false;
+        tokenreader::scope entry(in, "quad", i);
+        v3dquad& q = m.mapquads[i];
+        if(!in.read_flag(q.used, "used")) return false;
         if(!q.used) continue;
         if(!load_quad_corners(q, in) || !load_quad_surface(q, in)) return false;
     }
     return true;
 }
 
-bool read_barriers(std::istream& in, gamemap& m)
+bool read_barriers(tokenreader& in, gamemap& m)
 {
-    for(mapbarrier& b : m.barriers)
+    for(int i = 0; i < numofbarriers; ++i)
     {
-        if(!read_int(in, b.type)) return false;
+        tokenreader::scope entry(in, "barrier", i);
+        mapbarrier& b = m.barriers[i];
+        if(!in.read_int(b.type, "type")) return false;
         if(b.type < 0) continue;
-        for(v3dpoint& c : b.corners)
-            if(!read_point(in, c)) return false;
+        for(int c = 0; c < 4; ++c)
+        {
+            tokenreader::scope corner(in, "corner", c);
+            if(!read_point(in, b.corners[c])) return false;
+        }
     }
     return true;
 }
 
-bool read_objects(std::istream& in, gamemap& m)
+bool read_objects(tokenreader& in, gamemap& m)
 {
-    for(gameobject& o : m.objects)
+    for(int i = 0; i < numofobjects; ++i)
     {
-        if(!read_int(in, o.model)) return false;
+        tokenreader::scope entry(in, "object", i);
+        gameobject& o = m.objects[i];
+        if(!in.read_int(o.model, "model")) return false;
         if(o.model < 0) continue;
         int angy = 0, angx = 0;
-        bool complete = read_int(in, o.kind) && read_int(in, o.subtype) && read_int(in, o.extra);
+        bool complete = in.read_int(o.kind, "kind") && in.read_int(o.subtype, "subtype") && in.read_int(o.extra, "extra");
         float amount = 0, power = 0;
-        complete = complete && read_float(in, amount) && read_float(in, power);
+        complete = complete && in.read_float(amount, "amount") && in.read_float(power, "power");
         if(complete)
         {
             o.amount = amount;
             o.power = power;
         }
         o.flag = false;
-        complete = complete && read_int(in, angy) && read_int(in, angx);
+        complete = complete && in.read_int(angy, "angy") && in.read_int(angx, "angx");
         if(complete)
         {
             o.angy = angy;
             o.angx = angx;
         }
-        complete = complete && read_point(in, o.pos) && read_point(in, o.pos2);
+        if(complete)
+        {
+            tokenreader::scope pos(in, "position");
+            complete = read_point(in, o.pos);
+        }
+        if(complete)
+        {
+            tokenreader::scope pos2(in, "end point");
+            complete = read_point(in, o.pos2);
+        }
         start_object_animations(o);
         if(!complete) return false;
     }
     return true;
 }
 
-bool read_navpts(std::istream& in, gamemap& m)
+bool read_navpts(tokenreader& in, gamemap& m)
 {
-    for(navpt& n : m.navpts)
+    for(int i = 0; i < numofnavpts; ++i)
     {
-        for(int& l : n.links)
-            if(!read_int(in, l)) return false;
-        if(!read_float(in, n.x) || !read_float(in, n.y) || !read_float(in, n.z) || !read_int(in, n.type))
+        tokenreader::scope entry(in, "navigation point", i);
+        navpt& n = m.navpts[i];
+        for(int k = 0; k < numoflinks; ++k)
+            if(!in.read_int(n.links[k], navlinkfields[k])) return false;
+        if(!in.read_float(n.x, "x") || !in.read_float(n.y, "y") || !in.read_float(n.z, "z") ||
+           !in.read_int(n.type, "type"))
             return false;
     }
     return true;
 }
 
-bool read_skybox(std::istream& in, gamemap& m)
+bool read_skybox(tokenreader& in, gamemap& m)
 {
-    if(!read_flag(in, m.hasskybox)) return false;
+    tokenreader::scope entry(in, "sky box");
+    if(!in.read_flag(m.hasskybox, "flag")) return false;
     return !m.hasskybox || load_model(m.skybox, in);
 }
 
-bool read_path(std::istream& in, std::string& path)
+bool read_path(tokenreader& in, std::string& path)
 {
-    if(f_at_end(in)) return false;
-    path = cut_path(f_str_get(in));
+    if(!in.read_string(path, "path")) return false;
+    path = cut_path(path);
     return true;
 }
 
-bool read_textureset(std::istream& in, gamemap& m)
+bool read_textureset(tokenreader& in, gamemap& m)
 {
-    if(!read_flag(in, m.alttextures)) return false;
+    tokenreader::scope entry(in, "texture set");
+    if(!in.read_flag(m.alttextures, "flag")) return false;
     return !m.alttextures || read_path(in, m.alttexname);
 }
 
-bool read_modeltable(std::istream& in, gamemap& m)
+bool read_modeltable(tokenreader& in, gamemap& m)
 {
     for(int i = 0; i < numofmodels; ++i)
     {
-        if(!read_flag(in, m.custommodels[i])) return false;
+        tokenreader::scope entry(in, "model table entry", i);
+        if(!in.read_flag(m.custommodels[i], "flag")) return false;
         if(m.custommodels[i] && !read_path(in, m.custommodelfiles[i])) return false;
     }
     return true;
 }
 
 } // namespace
+
+const char* const navlinkfields[numoflinks] = {"link 0", "link 1", "link 2", "link 3", "link 4",
+                                               "link 5", "link 6", "link 7", "link 8", "link 9"};
 
 bool level_path_openable(const std::string& path, const char* what)
 {
@@ -221,11 +247,11 @@ void gamemap::save_map(std::ostream& out) const
     write_trailer(out);
 }
 
-fileresult gamemap::load_map(std::istream& in)
+fileresult gamemap::load_map(tokenreader& in)
 {
     struct section
     {
-        bool (*read)(std::istream&, gamemap&);
+        bool (*read)(tokenreader&, gamemap&);
         const char* name;
     };
     const section sections[] = {
@@ -244,6 +270,16 @@ fileresult gamemap::load_map(std::istream& in)
     return r;
 }
 
+fileresult gamemap::load_map(std::istream& in)
+{
+    fileresult r;
+    read_stream(in, [&](tokenreader& reader) {
+        r = load_map(reader);
+        return r.ok;
+    });
+    return r;
+}
+
 fileresult gamemap::save_map(const std::string& file) const
 {
     fileresult r;
@@ -255,12 +291,13 @@ fileresult gamemap::load_map(const std::string& file)
 {
     fileresult r;
     {
-        std::ifstream in(host_path(file), std::ios::in | std::ios::binary);
-        if(!file_exists(file) || !in)
+        std::string text;
+        if(!file_exists(file) || !read_file_text(file, text))
         {
             r.reason = "cannot open the file";
             return r;
         }
+        tokenreader in(text);
         r = load_map(in);
     }
     if(alttextures) load_alternate_textures();

@@ -184,6 +184,36 @@ TEST(levelfile, a_truncated_file_keeps_what_was_read)
     EXPECT_TRUE(back->load_map(whole).ok);
 }
 
+TEST(levelfile, a_truncated_file_says_where_and_in_what_it_stopped)
+{
+    const std::string navigation = repeat("-1,", numofbarriers + numofobjects) +
+                                   repeat(repeat("-1,", numoflinks) + "0,0,0,-1\n", numofnavpts);
+    struct cut
+    {
+        std::string text, where;
+        int line, column;
+    };
+    const cut cuts[] = {
+        {"0,0,0,1,1,2,3,4,5\n6,7,", "quad 3, corner 1, z", 2, 5},
+        {"0,0,0,1,1,2,3,4,5\n6,7,8,9,10,", "quad 3, corner 2, x", 2, 12},
+        {repeat("0,", numofmapquads) + "2,1,2", "barrier 0, corner 0, z", 1, 4006},
+        {repeat("0,", numofmapquads) + navigation + "1,", "sky box, quad 0, corner 0, x", 201, 3},
+        {repeat("0,", numofmapquads) + navigation + "0,1,", "texture set, path", 201, 5},
+        {repeat("0,", numofmapquads) + navigation + "0,0," + repeat("0,", 24), "model table entry 24, flag", 201, 53},
+    };
+    for(const cut& c : cuts)
+    {
+        SCOPED_TRACE(c.where);
+        auto back = std::make_unique<gamemap>();
+        tokenreader in(c.text);
+        EXPECT_FALSE(back->load_map(in).ok);
+        EXPECT_EQ(in.stop_description(), c.where);
+        textposition at = in.position(in.stop_offset());
+        EXPECT_EQ(at.line, c.line);
+        EXPECT_EQ(at.column, c.column);
+    }
+}
+
 TEST(levelfile, numbers_outside_the_tables_are_kept_as_read)
 {
     auto m = populated();

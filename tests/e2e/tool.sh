@@ -1,0 +1,55 @@
+# tool.sh: the built kvl3tool on the starter content in a working folder, as a content author runs
+# it: check (clean, damaged, JSON), plan, thumbnail, convert there and back, --help as help2man
+# reads it, --version. It needs no display: it is run here without one.
+source "$(dirname "$0")/lib.sh"
+unset DISPLAY
+tool=$KVL_BUILD_DIR/tool/kvl3tool
+prepare_work
+cd "$work"
+
+files=(maps/../sample.map models/*.mdl animations.dat sample.cub)
+out=$("$tool" check "${files[@]}" 2>&1)
+check "check of the starter content exits 0" test $? -eq 0
+check "check prints a summary line per file" test "$(grep -c ': [0-9]* errors\?, [0-9]* warnings\?' <<<"$out")" -eq ${#files[@]}
+check "check finds no error in the starter content" bash -c '! grep -q ": error:" <<<"$1"' _ "$out"
+
+# A damaged copy: a letter in a coordinate of quad 1, a model that is missing, a level cut short.
+sed '2s/,-40,/,-4x0,/' sample.map | head -c 20000 >damaged.map
+rm models/cgun.mdl
+out=$("$tool" check damaged.map)
+check "check of a damaged level exits 1" test $? -eq 1
+check "check points at the letter by line and column" grep -q '^damaged.map:2:[0-9]*: error: quad 1, corner 1, x: "-4x0" is not a number$' <<<"$out"
+check "check says where the file ended and in what" grep -q '^damaged.map:[0-9]*:[0-9]*: error: the file ends early, in ' <<<"$out"
+check "check ends with the summary line" test "$(tail -1 <<<"$out")" = "damaged.map: 2 errors, 0 warnings"
+out=$("$tool" check sample.map)
+check "a missing model that objects use is an error" grep -q 'error: model 24 "models\\cgun.mdl": not found$' <<<"$out"
+json=$("$tool" check --json damaged.map)
+check "--json gives one JSON object per line" python3 -c 'import json,sys; [json.loads(l) for l in sys.stdin]' <<<"$json"
+"$tool" check --as modelx sample.map >/dev/null 2>&1
+check "an unknown --as word is a usage error (2)" test $? -eq 2
+
+"$tool" plan sample.map -o plan.png --size 900 2>plan.err
+check "plan writes a PNG" test "$(file -b plan.png | cut -d, -f1)" = "PNG image data"
+check "plan's longer side is --size" grep -q '900 x\|x 900' <(file -b plan.png)
+check "plan finds maintext.dat in the working folder" test ! -s plan.err
+"$tool" thumbnail models/dude.mdl models/pstar.mdl models/flag.mdl -o sheet.svg
+check "thumbnail writes a contact sheet as SVG" grep -q '<svg' sheet.svg
+"$tool" thumbnail --view angle --size 48 models/dude.mdl -o icon.png
+check "thumbnail makes a 48 px icon" grep -q '48 x 48' <(file -b icon.png)
+
+"$tool" convert models/dude.mdl dude.glb && "$tool" convert dude.glb dude-back.mdl
+check "a model through .glb comes back byte for byte" cmp -s models/dude.mdl dude-back.mdl
+"$tool" convert --textures maintext.dat models/pstar.mdl export/pstar.obj 2>/dev/null || { mkdir -p export; "$tool" convert --textures maintext.dat models/pstar.mdl export/pstar.obj; }
+check "convert writes .obj, .mtl and the textures it uses" bash -c 'test -s export/pstar.obj && test -s export/pstar.mtl && ls export/tex*.png >/dev/null'
+
+"$tool" --version | grep -q '^kvl3tool (KVL3 content tools) [0-9]*\.[0-9]*\.[0-9]*$'
+check "--version prints the program and the project's version" test $? -eq 0
+if command -v help2man >/dev/null; then
+    help2man --no-info --name="check, draw and convert KVL3 content files" "$tool" >kvl3tool.1 2>help2man.err
+    check "help2man makes a manual page from --help" grep -q '^\.SH OPTIONS\|^\.SS "Options:"\|^\\fB\\-\\-root\\fR' kvl3tool.1
+fi
+"$tool" frobnicate >/dev/null 2>&1
+check "an unknown command is a usage error (2)" test $? -eq 2
+
+cd / && rm -rf "$work"
+finish

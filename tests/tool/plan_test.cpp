@@ -1,0 +1,68 @@
+// plan_test.cpp: a level from above: floors in their place, cut-off points in the warning colour,
+// sizes and formats, and a level that does not read whole.
+#include "tests/tool/toolfixture.h"
+#include "tests/world/workfolder.h"
+#include "world/level.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+namespace {
+
+TEST(plan, floors_points_and_islands_where_they_are)
+{
+    workfolder w;
+    auto m = std::make_unique<gamemap>();
+    // A red floor over the whole level, seen from above (its corners run counter-clockwise from
+    // above), and a blue one below it that it hides.
+    m->mapquads[0] = quad(v3d(0, -5, 0), v3d(0, -5, 100), v3d(100, -5, 100), v3d(100, -5, 0), -1, 0, 0, 1);
+    m->mapquads[1] = quad(v3d(0, 0, 0), v3d(0, 0, 100), v3d(100, 0, 100), v3d(100, 0, 0), -1, 1, 0, 0);
+    m->place_spawn(v3d(10, 1, 10));
+    m->place_navpt(0, v3d(20, 6, 20));
+    m->place_navpt(1, v3d(30, 6, 20));
+    m->connect_navpts(0, 1);
+    m->connect_navpts(1, 0);
+    m->place_navpt(2, v3d(80, 6, 80)); // cut off
+    std::ostringstream text;
+    m->save_map(text);
+    writefile("level.map", text.str());
+
+    toolrun r = run({"plan", "level.map", "--size", "800", "-o", "plan.png"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    picture p = readpng("plan.png");
+    EXPECT_EQ(std::max(p.width, p.height), 800);
+    // The level's 100 units span the map, which starts 5 % of its width in from the left and 12 %
+    // of its height down: the middle of the floor is red, with no blue from the floor beneath.
+    double scale = 800.0 / (100 * (1 + 0.3) + 10);
+    auto px = [&](double x) { return int(0.05 * 100 * scale + x * scale); };
+    auto py = [&](double z) { return int(0.12 * 100 * scale + z * scale); };
+    EXPECT_GT(p.red(px(50), py(40)), 120);
+    EXPECT_EQ(p.blue(px(50), py(40)), 0);
+    // The point cut off from the others is drawn in orange.
+    EXPECT_GT(p.red(px(80), py(80)), 200);
+    EXPECT_GT(p.green(px(80), py(80)), 100);
+    EXPECT_LT(p.blue(px(80), py(80)), 60);
+    // A linked point is magenta.
+    EXPECT_GT(p.red(px(20), py(20)), 200);
+    EXPECT_GT(p.blue(px(20), py(20)), 200);
+
+    EXPECT_EQ(run({"plan", "level.map", "-o", "plan.svg"}).status, 0);
+    EXPECT_NE(readfile("plan.svg").find("<svg"), std::string::npos);
+    EXPECT_EQ(run({"plan", "level.map", "-o", "plan.pdf"}).status, 0);
+    EXPECT_EQ(readfile("plan.pdf").substr(0, 5), "%PDF-");
+
+    writefile("short.map", text.str().substr(0, 300));
+    r = run({"plan", "short.map", "-o", "short.png"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("short.map:3:171: error: the file ends early, in quad 87, used"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("what was read is drawn"), std::string::npos) << r.err;
+    EXPECT_GT(readpng("short.png").width, 0);
+
+    EXPECT_EQ(run({"plan", "level.map"}).status, 2);
+    EXPECT_EQ(run({"plan", "level.map", "other.map", "-o", "x.png"}).status, 2);
+    EXPECT_EQ(run({"plan", "none.map", "-o", "x.png"}).status, 1);
+}
+
+} // namespace

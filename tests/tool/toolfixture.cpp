@@ -1,0 +1,80 @@
+// toolfixture.cpp: running kvl3tool in-process, model fixtures and PNG pixels.
+#include "tests/tool/toolfixture.h"
+
+#include "geometry/modelfile.h"
+#include "tool/commandline.h"
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <sstream>
+
+toolrun run(const std::vector<std::string>& args)
+{
+    std::ostringstream out, err;
+    toolrun r;
+    r.status = run_tool(args, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+v3dquad quad(v3dpoint a, v3dpoint b, v3dpoint c, v3dpoint d, int texture, float r, float g, float b2)
+{
+    v3dquad q;
+    q.used = true;
+    q.points[0] = a;
+    q.points[1] = b;
+    q.points[2] = c;
+    q.points[3] = d;
+    q.texture = texture;
+    q.r = r;
+    q.g = g;
+    q.b = b2;
+    const int st[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for(int k = 0; k < 4; ++k)
+    {
+        q.texcoords[k][0] = st[k][0];
+        q.texcoords[k][1] = st[k][1];
+    }
+    return q;
+}
+
+void writemodel(const std::string& path, const std::vector<v3dquad>& quads)
+{
+    v3dmodel m;
+    for(size_t i = 0; i < quads.size() && i < size_t(numofmodelquads); ++i) m.quads[i] = quads[i];
+    save_model_file(path, m);
+}
+
+picture readpng(const std::string& path)
+{
+    picture p;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    if(cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
+    {
+        cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s),
+                                                           cairo_image_surface_get_height(s));
+        cairo_t* cr = cairo_create(argb);
+        cairo_set_source_surface(cr, s, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(argb);
+        p.width = cairo_image_surface_get_width(argb);
+        p.height = cairo_image_surface_get_height(argb);
+        int stride = cairo_image_surface_get_stride(argb);
+        const unsigned char* data = cairo_image_surface_get_data(argb);
+        for(int y = 0; y < p.height; ++y)
+            for(int x = 0; x < p.width; ++x) p.pixels.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x]);
+        cairo_surface_destroy(argb);
+    }
+    cairo_surface_destroy(s);
+    return p;
+}
+
+std::string contentdir()
+{
+    std::string dir = KVL_CONTENT_DIR;
+    return std::filesystem::exists(dir + "/sample.map") ? dir : std::string();
+}

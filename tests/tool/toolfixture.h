@@ -1,0 +1,39 @@
+// toolfixture.h: what the tests of kvl3tool share: running a command line in-process, small
+// models, and reading back the pixels of a PNG.
+#pragma once
+
+#include "geometry/model.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct toolrun
+{
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs kvl3tool with these arguments in the current folder.
+toolrun run(const std::vector<std::string>& args);
+
+// A quad on the four corners given, facing the side from which they run counter-clockwise.
+v3dquad quad(v3dpoint a, v3dpoint b, v3dpoint c, v3dpoint d, int texture = -1, float r = 1, float g = 1, float b2 = 1);
+// Writes a model file holding `quads` from slot 0 on.
+void writemodel(const std::string& path, const std::vector<v3dquad>& quads);
+
+// A PNG read back: width, height and 0xAARRGGBB pixels (premultiplied as cairo keeps them).
+struct picture
+{
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+    int red(int x, int y) const { return int(at(x, y) >> 16 & 0xff); }
+    int green(int x, int y) const { return int(at(x, y) >> 8 & 0xff); }
+    int blue(int x, int y) const { return int(at(x, y) & 0xff); }
+    int alpha(int x, int y) const { return int(at(x, y) >> 24); }
+};
+picture readpng(const std::string& path);
+
+// The generated starter content, or "" when the build made none.
+std::string contentdir();

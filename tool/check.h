@@ -1,0 +1,55 @@
+// check.h: checking content files as a compiler checks source: every problem with the line and
+// column where it stands, read through the formats' own readers.
+#pragma once
+
+#include "tool/inputs.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class severity
+{
+    error,
+    warning,
+    note,
+};
+
+struct checkmessage
+{
+    size_t offset = 0; // where in the text; 0 for the file as a whole
+    int line = 1, column = 1;
+    severity level = severity::error;
+    std::string text;
+};
+
+struct checkreport
+{
+    std::vector<checkmessage> messages; // sorted by place, in the order found where places tie
+    int errors = 0, warnings = 0, notes = 0;
+};
+
+// Checks the text of one file of the given kind. Paths the file names are looked up under `root`.
+checkreport check_text(std::string_view text, filekind kind, const rootfolder& root);
+
+struct checkoptions
+{
+    std::vector<std::string> files;
+    std::string as;     // a kind word for every file, or "" to go by their names
+    std::string root = ".";
+    bool json = false;
+};
+
+// Checks each file and prints its messages and a summary line
+// ("sample.map: 0 errors, 2 warnings"), or the same as JSON lines. Returns 0 when no file has an
+// error, 1 when one has, 2 for options that make no sense.
+int check_command(const checkoptions& options, std::ostream& out, std::ostream& err);
+
+// Checks the text of one file named `file` and prints its messages and summary line as the command
+// does; returns the report.
+checkreport check_and_print(const std::string& file, std::string_view text, filekind kind, const checkoptions& options,
+                            std::ostream& out);
+
+// The summary line's text after the file name: "0 errors, 2 warnings" (", 1 note" when there are notes).
+std::string summary_counts(const checkreport& r);

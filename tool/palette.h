@@ -1,0 +1,65 @@
+// palette.h: the textures of a datafile as kvl3tool needs them: each texture's average colour for
+// drawing, and a texture as a PNG file for other 3D programs. No display is needed.
+#pragma once
+
+#include "geometry/model.h"
+
+#include <memory>
+#include <string>
+
+struct rgb
+{
+    double r = 0, g = 0, b = 0;
+};
+
+struct DATAFILE;
+
+// A texture datafile ("maintext.dat" or a level's texture set), open while the record lives.
+class texturedata
+{
+public:
+    texturedata() = default;
+    ~texturedata();
+    texturedata(const texturedata&) = delete;
+    texturedata& operator=(const texturedata&) = delete;
+
+    // False with the reason in `error` when the file is not a datafile of bitmaps.
+    bool open(const std::string& path, std::string* error = nullptr);
+    // How many bitmaps lead the file (texture numbers 0 .. count-1).
+    int count() const { return bitmaps; }
+    // The average colour of texture i (0..count-1), the mask colour left out.
+    rgb average(int i) const;
+    // Writes texture i as a PNG file; a masked texture's mask colour becomes transparent.
+    bool write_png(int i, const std::string& path, std::string* error = nullptr) const;
+
+private:
+    DATAFILE* data = nullptr;
+    int bitmaps = 0;
+};
+
+// The colours kvl3tool fills quads with: the average colour of each texture, or a neutral grey
+// for every texture when no datafile could be read.
+class texturepalette
+{
+public:
+    // Reads the averages from a datafile; false with the reason when it cannot be read (the
+    // palette then stays neutral).
+    bool load(const std::string& path, std::string* error = nullptr);
+    bool neutral() const { return count == 0; }
+    const std::string& source() const { return from; }
+    // The colour of texture t; grey for a texture the datafile does not hold.
+    rgb texture(int t) const;
+    // A quad as it looks near by: its texture's colour tinted by the quad colour, the texture
+    // alone for a far-colour-only quad, the quad colour alone without a texture.
+    rgb quad(const v3dquad& q) const;
+
+private:
+    static constexpr int most = 500;
+    rgb averages[most];
+    int count = 0;
+    std::string from;
+};
+
+// Where kvl3tool looks for the main textures: the file given with --textures, or maintext.dat in
+// the root folder. Returns a palette and says on `note` what it used, or why it fell back.
+texturepalette find_palette(const std::string& texturesoption, const std::string& rootdir, std::string& note);
