@@ -1,38 +1,25 @@
 # icons.cmake: the menu icons of the two editors, drawn from the starter content once it is
-# generated, into ${KVL_ICON_DIR}/<size>x<size>/apps/kvl3-level.png and kvl3-model.png (the
-# hicolor theme's layout). Included by packaging/ after every folder is added, so that the
-# command-line tool's target is known here.
+# generated, by kvl3tool's thumbnail drawing, into ${KVL_ICON_DIR}/<size>x<size>/apps/kvl3-level.png
+# and kvl3-model.png (the hicolor theme's layout). Included by packaging/ after every folder is
+# added, so that the command-line tool's target is known here.
 set(KVL_ICON_DIR ${CMAKE_BINARY_DIR}/content/icons)
 set(KVL_ICON_SIZES 32 48 64 128 256)
 set(kvl_icon_content ${CMAKE_BINARY_DIR}/content/out)
-set(kvl_icon_stage ${CMAKE_BINARY_DIR}/content/stage)
-find_program(KVL_CONVERT convert REQUIRED)
 
 set(kvl_icons "")
 foreach(size ${KVL_ICON_SIZES})
   set(dir ${KVL_ICON_DIR}/${size}x${size}/apps)
-  if(TARGET kvl3tool)
-    # The level editor's icon is the sample arena seen at an angle, the model editor's a starter
-    # character; both run in the content folder, where the texture set is, and again whenever
-    # the tool changes.
-    set(icon_tool kvl3tool)
-    set(level_icon kvl3tool thumbnail --view angle sample.map --size ${size} -o ${dir}/kvl3-level.png)
-    set(model_icon kvl3tool thumbnail --view angle models/dude.mdl --size ${size} -o ${dir}/kvl3-model.png)
-  else()
-    set(icon_tool "")
-    # Without the command-line tool: two of the starter textures the content generator paints,
-    # the floor grid and a face.
-    set(level_icon ${KVL_CONVERT} ${kvl_icon_stage}/main/161.tga -filter Lanczos -resize ${size}x${size}
-        ${dir}/kvl3-level.png)
-    set(model_icon ${KVL_CONVERT} ${kvl_icon_stage}/main/029.tga -filter Lanczos -resize ${size}x${size}
-        ${dir}/kvl3-model.png)
-  endif()
+  # The level editor's icon is the sample arena seen at an angle, the model editor's a starter
+  # character; both are drawn in the content folder, where the texture set is, and again whenever
+  # the tool changes.
+  set(level_icon kvl3tool thumbnail --view angle sample.map --size ${size} -o ${dir}/kvl3-level.png)
+  set(model_icon kvl3tool thumbnail --view angle models/dude.mdl --size ${size} -o ${dir}/kvl3-model.png)
   add_custom_command(
     OUTPUT ${dir}/kvl3-level.png ${dir}/kvl3-model.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
     COMMAND ${level_icon}
     COMMAND ${model_icon}
-    DEPENDS ${CMAKE_BINARY_DIR}/content/content.stamp ${icon_tool}
+    DEPENDS ${CMAKE_BINARY_DIR}/content/content.stamp kvl3tool
     WORKING_DIRECTORY ${kvl_icon_content}
     COMMENT "Drawing the editors' ${size} x ${size} icons"
     VERBATIM)
