@@ -2,6 +2,7 @@
 #include "core/display.h"
 
 #include "core/files.h"
+#include "core/status.h"
 #include "core/textures.h"
 #include "core/timing.h"
 
@@ -17,12 +18,8 @@
 #include <ctime>
 #include <unistd.h>
 
-int screenx = 800;
-int screeny = 600;
-bool screenwin = false;
 FONT* allegro_fnt = nullptr;
 FONT* comicfont = nullptr;
-std::string programname = "kvl3";
 
 void startupfailure(const std::string& message)
 {
@@ -169,6 +166,11 @@ void hudtextshadowed(const FONT* f, float x, float y, float z, int r, int g, int
     float dx = 2.0f * std::fabs(z) / float(screenx), dy = 2.0f * std::fabs(z) / float(screeny);
     printtext(f, x + dx, y - dy, z, 0, 0, 0, text, true);
     printtext(f, x, y, z, r, g, b, text, true);
+}
+
+void draw_statusline(const statusline& s, const FONT* f, float x, float y)
+{
+    if(s.visible()) hudtextshadowed(f, x, y, -1.0f, 255, 255, 255, s.text);
 }
 
 void worldtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text)
