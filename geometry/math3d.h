@@ -1,4 +1,4 @@
-// math3d.h: points, the camera and its viewing convention, and the vector and angle math.
+// math3d.h: points, the camera, and the vector and angle math.
 #pragma once
 
 struct v3dpoint
@@ -8,7 +8,8 @@ struct v3dpoint
 
 inline v3dpoint v3d(double x, double y, double z) { return v3dpoint{float(x), float(y), float(z)}; }
 
-// The eye: position, turn about the vertical axis (angy) and tilt about X (angx), in degrees.
+// The eye: position, turn about the vertical axis (angy) and tilt about X (angx), in degrees. The
+// drawing side applies it with apply_camera (modeldraw.h).
 struct v3dcamera
 {
     float x = 0, y = 0, z = 0;
@@ -16,10 +17,6 @@ struct v3dcamera
 };
 
 const double pi = 3.14159265358979323846;
-
-// Loads the identity model-view matrix and applies the camera: rotate angx about X, angy about Y,
-// translate by minus the position. Needs a GL context.
-void apply_camera(const v3dcamera& cam);
 
 float v2dmag(float a, float b);
 float vmag(float a, float b, float c);

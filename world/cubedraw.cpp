@@ -2,6 +2,7 @@
 #include "world/cubedraw.h"
 
 #include "core/textures.h"
+#include "geometry/modeldraw.h"
 #include "geometry/quaddraw.h"
 #include "world/cubes.h"
 
