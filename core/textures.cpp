@@ -5,7 +5,6 @@
 
 #include <allegro.h>
 #include <alleggl.h>
-#include <cstdio>
 
 unsigned int AllTex[numoftextures];
 
@@ -42,9 +41,7 @@ bool load_texture_objects(const std::string& file, int count, std::string* error
     return true;
 }
 
-void load_alternate_texture_set(const std::string& file)
+bool load_alternate_texture_set(const std::string& file, std::string* error)
 {
-    std::string error;
-    if(!load_texture_objects(file, texturesetsize, &error))
-        std::fprintf(stderr, "kvl3: texture set %s not loaded: %s\n", file.c_str(), error.c_str());
+    return load_texture_objects(file, texturesetsize, error);
 }

@@ -14,5 +14,5 @@ extern unsigned int AllTex[numoftextures]; // OpenGL texture names
 // Texture objects that a load replaces are released. Needs a current OpenGL context.
 bool load_texture_objects(const std::string& file, int count, std::string* error = nullptr);
 
-// Loads a whole texture set (objects 0..172); failures go to stderr and leave AllTex unchanged.
-void load_alternate_texture_set(const std::string& file);
+// Loads a whole texture set (objects 0..172), as load_texture_objects does.
+bool load_alternate_texture_set(const std::string& file, std::string* error = nullptr);

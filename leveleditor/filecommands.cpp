@@ -12,7 +12,6 @@
 #include <allegro.h>
 #include <GL/gl.h>
 #include <algorithm>
-#include <fstream>
 
 namespace {
 
@@ -128,23 +127,15 @@ void loadlevel(leveleditor& ed)
         ed.status.show("Not found: " + shown(name));
         return;
     }
-    // Read over a copy, so that a damaged file leaves the level on screen as it was; a whole file
-    // replaces the level in place, as loading over the record would.
-    auto read = std::make_unique<gamemap>(*ed.themap);
-    fileresult r;
-    {
-        std::ifstream in(host_path(name), std::ios::in | std::ios::binary);
-        if(!in) r.reason = "cannot open the file";
-        else r = read->load_map(in);
-    }
+    // A damaged file leaves the level on screen as it was.
+    texturesetloader textures;
+    if(ed.candraw) textures = load_alternate_texture_set;
+    fileresult r = ed.themap->load_map(name, textures);
     if(!r.ok)
     {
         ed.status.show("Could not read " + shown(name) + ": " + r.reason + "; the level is unchanged");
         return;
     }
-    ed.themap = std::move(read);
-    if(ed.themap->alttextures && ed.candraw) ed.themap->load_alternate_textures();
-    ed.themap->load_custom_models();
     ed.status.show("Loaded " + shown(name));
 }
 

@@ -1,7 +1,8 @@
-// cubes.h: the edit cube record, its corner and face numbering, and reshaping it.
+// cubes.h: the edit cube record, its corner and face numbering, reshaping it, and its faces as quads.
 #pragma once
 
 #include "geometry/math3d.h"
+#include "geometry/model.h"
 
 const int numofcubecorners = 8;
 const int numofcubefaces = 6;
@@ -46,3 +47,8 @@ void expandvertices2(v3dpoint* vertices, int face, double d);
 // Copies the editor's separate arrays into a cube record; nothing is validated.
 void setcube(v3dcube& cube, const v3dpoint* vertices, const int* texture, const int (*texcoords)[4][2],
              const int* flip, const int* barrier);
+
+// The six faces of the edit cube as quads, as they will look once stamped: a face with a texture
+// below 0 is not used; a flipped face has corners 0 and 2 exchanged.
+void cube_face_quads(v3dpoint pos, const v3dpoint* vertices, const int* texture, const int* flip,
+                     const int (*texcoords)[4][2], v3dquad quads[6]);

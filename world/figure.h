@@ -67,7 +67,7 @@ public:
     // The vertical offset of the head that the running animations give at their current clocks.
     float find_head_disp() const;
 
-    // Drawing; both advance the figure's clocks by fofs. Nothing is drawn while body is below 0.
+    // Drawing, in figuredraw.cpp of the drawing library; both advance the figure's clocks by fofs. Nothing is drawn while body is below 0.
     void draw_me(v3dcamera cam, double fofs);
     void draw_me_special(v3dcamera cam, double fofs);
 };

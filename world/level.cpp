@@ -2,7 +2,7 @@
 // points and objects.
 #include "world/level.h"
 
-#include "core/textures.h"
+#include "core/texturenumbers.h"
 
 #include <string>
 

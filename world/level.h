@@ -7,6 +7,7 @@
 #include "world/figure.h"
 #include "world/objects.h"
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -59,6 +60,11 @@ struct fileresult
     std::string reason;
 };
 
+// Makes the textures of a texture-set file, false with the reason in `error` when it cannot. This
+// needs a GL context, so loading a level takes it from its caller: a drawing program passes
+// load_alternate_texture_set (textures.h); without one no textures are made.
+using texturesetloader = std::function<bool(const std::string& file, std::string* error)>;
+
 // The level held in memory. Large (2000 quads, a sky box, twenty figures): keep it on the heap.
 class gamemap
 {
@@ -102,18 +108,20 @@ public:
     // The same from a template; its amount is truncated to a whole number.
     void makeobject(int slot, const gameobject& o);
 
-    // The level file. Saving replaces the file atomically. Loading reads the record, then the
-    // level's own texture set (when it has one) and the models of its model table; a file that ends
-    // early leaves the rest of the record as it was and is reported as a failure.
+    // The level file. Saving replaces the file atomically. Loading reads the whole file over the
+    // record, then makes the level's own texture set (when it has one) with `textures` and loads
+    // the models of its model table. A file that cannot be read to its end leaves the record as it
+    // was, loads nothing and is reported as a failure.
     fileresult save_map(const std::string& file) const;
-    fileresult load_map(const std::string& file);
-    // The same on streams, without loading textures or models.
+    fileresult load_map(const std::string& file, const texturesetloader& textures = {});
+    // The same on streams, without textures or models; a stream that ends early leaves the rest of
+    // the record as it was (what was read stays) and is reported as a failure.
     void save_map(std::ostream& out) const;
     fileresult load_map(std::istream& in);
 
-    // Loads the level's texture set: false when it has none, or when its path leaves the working
-    // folder (said on stderr).
-    bool load_alternate_textures();
+    // Makes the level's texture set with `textures` (failures said on stderr): false when it has
+    // none, or when its path leaves the working folder (said on stderr).
+    bool load_alternate_textures(const texturesetloader& textures = {});
     // Loads every model that the model table lists into the roster `models`. A slot whose file is
     // missing, unreadable or outside the working folder is left cleared (said on stderr).
     void load_custom_models();
@@ -122,6 +130,7 @@ public:
     // Only lists it: flags the 68 roster slots with their paths; other slots are not touched.
     void list_builtin_roster();
 
+    // Drawing, in leveldraw.cpp of the drawing library.
     // Drawing into the current OpenGL frame; drawing advances the animation clocks of what it draws.
     // `who` is the figure through whose eyes the level is seen (-1 none), `sel` a quad, barrier or
     // navigation point to highlight (-1 none). frametime has no effect.
