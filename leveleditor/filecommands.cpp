@@ -4,13 +4,11 @@
 
 #include "core/files.h"
 #include "core/input.h"
-#include "core/textures.h"
 #include "geometry/modelfile.h"
 #include "leveleditor/pointer.h"
 #include "world/cubefile.h"
 
 #include <allegro.h>
-#include <GL/gl.h>
 #include <algorithm>
 
 namespace {
@@ -72,7 +70,7 @@ void loadtextureset(leveleditor& ed)
         return;
     }
     std::string error;
-    if(ed.candraw && !load_texture_objects(m.alttexname, texturesetsize, &error))
+    if(ed.loadtextures && !ed.loadtextures(m.alttexname, &error))
     {
         // A file that is no texture set is not stored with the level either.
         m.alttextures = false;
@@ -128,9 +126,7 @@ void loadlevel(leveleditor& ed)
         return;
     }
     // A damaged file leaves the level on screen as it was.
-    texturesetloader textures;
-    if(ed.candraw) textures = load_alternate_texture_set;
-    fileresult r = ed.themap->load_map(name, textures);
+    fileresult r = ed.themap->load_map(name, ed.loadtextures);
     if(!r.ok)
     {
         ed.status.show("Could not read " + shown(name) + ": " + r.reason + "; the level is unchanged");
@@ -143,7 +139,6 @@ void loadlevel(leveleditor& ed)
 
 void filecommands(leveleditor& ed)
 {
-    if(ed.candraw) glLoadIdentity();
     // Held keys, not presses: a key still held after its command runs it again next frame.
     if(key[KEY_F5]) loadskybox(ed);
     if(key[KEY_F6]) unloadskybox(ed);

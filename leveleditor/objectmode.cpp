@@ -61,6 +61,11 @@ void settemplatepos(leveleditor& ed)
     o.pos = v3d(ed.cursor.x + 5, ed.cursor.y + object_lift(o), ed.cursor.z + 5);
 }
 
+void followcursor(leveleditor& ed)
+{
+    if(ed.editmode == modeobjects) settemplatepos(ed);
+}
+
 void objectcommands(leveleditor& ed)
 {
     gameobject& o = ed.objtemplate;
