@@ -32,8 +32,9 @@ void barriercolour(int type)
 void draw_cube(v3dpoint pos, const v3dpoint* vertices, const int* texture, const int* barrier, int selface,
                const int* flip, const int (*texcoords)[4][2], v3dcamera cam)
 {
+    // The faces as they will look once stamped.
     v3dquad quads[numofcubefaces];
-    cube_face_quads(pos, vertices, texture, flip, texcoords, quads);
+    for(int f = 0; f < numofcubefaces; ++f) quads[f] = cube_face_quad(pos, vertices, texture, texcoords, flip, f);
     apply_camera(cam);
     // Marks lie on their own faces: drawn with an equal depth passing, so they show whole.
     glDepthFunc(GL_LEQUAL);

@@ -112,26 +112,24 @@ void setcube(v3dcube& cube, const v3dpoint* vertices, const int* texture, const 
     }
 }
 
-void cube_face_quads(v3dpoint pos, const v3dpoint* vertices, const int* texture, const int* flip,
-                     const int (*texcoords)[4][2], v3dquad quads[6])
+v3dquad cube_face_quad(v3dpoint pos, const v3dpoint* vertices, const int* texture, const int (*texcoords)[4][2],
+                       const int* flip, int f)
 {
-    for(int f = 0; f < numofcubefaces; ++f)
+    v3dquad q;
+    if(texture[f] >= 0)
     {
-        v3dquad& q = quads[f];
-        q = v3dquad();
-        if(texture[f] >= 0)
+        q.used = true;
+        q.texture = texture[f];
+        for(int v = 0; v < 4; ++v)
         {
-            q.used = true;
-            q.texture = texture[f];
-            for(int v = 0; v < 4; ++v)
-            {
-                q.texcoords[v][0] = texcoords[f][v][0];
-                q.texcoords[v][1] = texcoords[f][v][1];
-            }
-            q.r = q.g = q.b = 1;
-            q.masked = texture_masked(texture[f]);
+            q.texcoords[v][0] = texcoords[f][v][0];
+            q.texcoords[v][1] = texcoords[f][v][1];
         }
-        for(int v = 0; v < 4; ++v) q.points[v] = get_cube_vertices(pos, vertices, f, v);
-        if(flip[f] > 0) std::swap(q.points[0], q.points[2]);
+        q.r = q.g = q.b = 1;
+        q.masked = texture_masked(texture[f]);
+        q.farcoloronly = true;
     }
+    for(int v = 0; v < 4; ++v) q.points[v] = get_cube_vertices(pos, vertices, f, v);
+    if(flip[f] > 0) std::swap(q.points[0], q.points[2]);
+    return q;
 }

@@ -48,7 +48,9 @@ void expandvertices2(v3dpoint* vertices, int face, double d);
 void setcube(v3dcube& cube, const v3dpoint* vertices, const int* texture, const int (*texcoords)[4][2],
              const int* flip, const int* barrier);
 
-// The six faces of the edit cube as quads, as they will look once stamped: a face with a texture
-// below 0 is not used; a flipped face has corners 0 and 2 exchanged.
-void cube_face_quads(v3dpoint pos, const v3dpoint* vertices, const int* texture, const int* flip,
-                     const int (*texcoords)[4][2], v3dquad quads[6]);
+// Face f (0..5) as the level quad that stamping makes of it: used when its texture is 0 or more,
+// with that texture and the face's texture coordinates, white, masked as its texture is, and far
+// colour only (near by the texture shows untinted); a flipped face has corners 0 and 2 exchanged.
+// An untextured face gives an unused quad that still has its corners, for the edit cube's outline.
+v3dquad cube_face_quad(v3dpoint pos, const v3dpoint* vertices, const int* texture, const int (*texcoords)[4][2],
+                       const int* flip, int f);

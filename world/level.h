@@ -84,8 +84,8 @@ public:
     gamemap() = default;
 
     // Direct operations of the editor.
-    // Stamps a cube at pos: each face with a texture of 0 or more becomes a quad in the first free
-    // quad slot and, when its barrier type is 0 or more, a barrier in the first free barrier slot.
+    // Stamps a cube at pos: each face with a texture of 0 or more becomes a quad (cube_face_quad)
+    // in the first free quad slot and, when its barrier type is 0 or more, a barrier in the first free barrier slot.
     // When the quads or barriers do not all fit, nothing is stamped.
     placeresult stamp_cube(v3dpoint pos, const v3dpoint* vertices, const int* texture,
                            const int (*texcoords)[4][2], const int* flip, const int* barrier);
