@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/status.h"
+#include "core/texturenumbers.h"
 #include "geometry/math3d.h"
 #include "world/cubes.h"
 #include "world/level.h"
@@ -20,7 +21,7 @@ const double flyspeed = 10.0;        // units per second, divided by stepfactor
 const double looksensitivity = 0.1;  // degrees per mickey
 const double maxfofs = 0.1;          // a frame never moves more than a tenth of a second's worth
 const float cubeexpandstep = 2.5f;   // E / K with the wheel, scaled by stepfactor
-const int lastfacetexture = 199;     // face textures stay within -1 .. 199 (the mask table's size)
+const int lastfacetexture = numofmaskflags - 1; // face textures stay inside the mask table (-1 .. 199)
 const int lastmodelindex = numofmodels - 1;
 const int lastnavpt = numofnavpts - 1;
 const float navpteyeheight = 6.3f;   // navigation points and spawns sit this high above the cell floor

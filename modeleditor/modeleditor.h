@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/status.h"
+#include "core/texturenumbers.h"
 #include "geometry/animation.h"
 #include "geometry/math3d.h"
 #include "geometry/model.h"
@@ -11,7 +12,7 @@
 #include <string>
 
 const int lastquad = numofmodelquads - 1;
-const int lasttexture = 499;       // P stops here: numbers past the texture table are never used
+const int lasttexture = numoftextures - 1; // P stops here: numbers past the texture table are never used
 const float cursorstep = 0.25f;    // Shift + arrow, Shift + A / Z
 const float cursorfinestep = 0.05f; // the same with Ctrl
 const float colorstep = 0.05f;     // one press in the colour panel

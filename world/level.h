@@ -25,7 +25,7 @@ const int barrierspawn = 2;
 const int barrierred = 4;       // kept when loaded, drawn red
 const int barrierplain = 5;     // kept when loaded, drawn like walls
 const int barrierteamspawn = 6; // 6..11: spawn of team type - 6
-const int lastbarriertype = 11;
+const int lastbarriertype = barrierteamspawn + numofteams - 1;
 
 // A barrier surface in the face-vertex order of the cube face it came from (never exchanged by
 // flip); a spawn holds its point in all four corners. A slot whose type is below 0 is free.
