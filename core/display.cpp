@@ -1,4 +1,5 @@
-// display.cpp: start-up, the OpenGL display and shared state, fonts and heads-up text.
+// display.cpp: start-up, the OpenGL display and shared state, fonts, heads-up text and the frame
+// counter in a bitmap.
 #include "core/display.h"
 
 #include "core/files.h"
@@ -186,4 +187,11 @@ void hudprintf(const FONT* f, float x, float y, float z, int r, int g, int b, co
     std::vsnprintf(buf, sizeof buf, format, args);
     va_end(args);
     hudtext(f, x, y, z, r, g, b, buf);
+}
+
+void draw_FPS(BITMAP* bmp, int x, int y, int colour)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "FPS: %d", gameFPS.load());
+    textout_ex(bmp, font, text, x, y, colour, _textmode);
 }

@@ -61,3 +61,9 @@ FONT* loadglfont(const std::string& datafile, const std::string& object, float s
 // The same with a printf format made in the program (never one typed by the user).
 void hudprintf(const FONT* f, float x, float y, float z, int r, int g, int b, const char* format, ...)
     __attribute__((format(printf, 8, 9)));
+
+// The game's own: writes "FPS: n" with gameFPS (the frames of the last half second) into bmp at
+// (x, y) in Allegro's built-in font and the given colour, as textout writes (its background
+// follows text_mode). Neither editor calls it.
+struct BITMAP;
+void draw_FPS(BITMAP* bmp, int x, int y, int colour);

@@ -1,4 +1,6 @@
 // figure.h: the character figure of a running game, how it is assembled, its head offset and drawing.
+// The game's own: the level editor holds twenty figures in its level and draws any that are active,
+// but never makes one active.
 #pragma once
 
 #include "geometry/animation.h"
