@@ -9,7 +9,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   libfreetype-dev fonts-comic-neue
   xvfb xdotool x11-apps imagemagick
-  clang libclang-rt-14-dev
+  # clang and its runtime (libFuzzer and the sanitizers) from Debian's default LLVM: the unversioned
+  # libclang-rt-dev always names the runtime of the version that clang does.
+  clang libclang-rt-dev
 )
 
 missing=()
