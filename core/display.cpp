@@ -1,7 +1,9 @@
-// display.cpp: start-up, the OpenGL display and shared state, fonts and heads-up text.
+// display.cpp: start-up, the OpenGL display and shared state, fonts, heads-up text and the frame
+// counter in a bitmap.
 #include "core/display.h"
 
 #include "core/files.h"
+#include "core/status.h"
 #include "core/textures.h"
 #include "core/timing.h"
 
@@ -17,12 +19,8 @@
 #include <ctime>
 #include <unistd.h>
 
-int screenx = 800;
-int screeny = 600;
-bool screenwin = false;
 FONT* allegro_fnt = nullptr;
 FONT* comicfont = nullptr;
-std::string programname = "kvl3";
 
 void startupfailure(const std::string& message)
 {
@@ -171,6 +169,11 @@ void hudtextshadowed(const FONT* f, float x, float y, float z, int r, int g, int
     printtext(f, x, y, z, r, g, b, text, true);
 }
 
+void draw_statusline(const statusline& s, const FONT* f, float x, float y)
+{
+    if(s.visible()) hudtextshadowed(f, x, y, -1.0f, 255, 255, 255, s.text);
+}
+
 void worldtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text)
 {
     printtext(f, x, y, z, r, g, b, text, false);
@@ -184,4 +187,11 @@ void hudprintf(const FONT* f, float x, float y, float z, int r, int g, int b, co
     std::vsnprintf(buf, sizeof buf, format, args);
     va_end(args);
     hudtext(f, x, y, z, r, g, b, buf);
+}
+
+void draw_FPS(BITMAP* bmp, int x, int y, int colour)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "FPS: %d", gameFPS.load());
+    textout_ex(bmp, font, text, x, y, colour, _textmode);
 }

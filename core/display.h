@@ -2,18 +2,15 @@
 // heads-up text drawing.
 #pragma once
 
+#include "core/program.h"
+
 #include <string>
 
 struct FONT;
+struct statusline;
 
-extern int screenx;        // display width in pixels
-extern int screeny;        // display height in pixels
-extern bool screenwin;     // open a window (true) or take the full screen (false)
 extern FONT* allegro_fnt;  // Allegro's built-in 8 x 8 font as a textured OpenGL font
 extern FONT* comicfont;    // "font_comicfont" of "font.dat" as a textured OpenGL font
-
-// The name used in messages on stderr ("kvl3lev_v2: ...").
-extern std::string programname;
 
 // Steps shared by both programs before the display: Allegro, AllegroGL, keyboard, the random seed,
 // mouse, timer and sound (a sound failure is ignored). Without an X display it prints one line and
@@ -55,9 +52,18 @@ void hudtextshadowed(const FONT* f, float x, float y, float z, int r, int g, int
 // nearer to the eye, like the scene itself.
 void worldtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text);
 
+// Draws a status line in white at eye position (x, y, -1), shadowed, while it is visible.
+void draw_statusline(const statusline& s, const FONT* f, float x, float y);
+
 // Loads the named font object of a datafile and converts it at `scale`; nullptr when it fails.
 FONT* loadglfont(const std::string& datafile, const std::string& object, float scale);
 
 // The same with a printf format made in the program (never one typed by the user).
 void hudprintf(const FONT* f, float x, float y, float z, int r, int g, int b, const char* format, ...)
     __attribute__((format(printf, 8, 9)));
+
+// The game's own: writes "FPS: n" with gameFPS (the frames of the last half second) into bmp at
+// (x, y) in Allegro's built-in font and the given colour, as textout writes (its background
+// follows text_mode). Neither editor calls it.
+struct BITMAP;
+void draw_FPS(BITMAP* bmp, int x, int y, int colour);

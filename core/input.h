@@ -15,7 +15,8 @@ enum {
 
 extern unsigned char keyspressed[VKEY_COUNT]; // one latch per code: set by vkey, released by clear_vkeybuf
 extern int mouse_z_scroll;                    // wheel position last taken over by a wheel test
-extern const char keynames[VKEY_COUNT][5];    // short names of the codes, for showing a key to a user
+// The game's own: short names of the codes, for showing a key to a user; neither editor shows one.
+extern const char keynames[VKEY_COUNT][5];
 
 // Pressed: true once per press (for the wheel codes: when the wheel turned that way since the last test).
 bool vkey(int code);

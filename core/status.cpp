@@ -1,7 +1,7 @@
 // status.cpp: the status line.
 #include "core/status.h"
 
-#include "core/display.h"
+#include "core/program.h"
 
 #include <cstdio>
 
@@ -15,9 +15,4 @@ void statusline::show(const std::string& message, double seconds)
 void statusline::advance(double dt)
 {
     if(remaining > 0) remaining -= dt;
-}
-
-void draw_statusline(const statusline& s, const FONT* f, float x, float y)
-{
-    if(s.visible()) hudtextshadowed(f, x, y, -1.0f, 255, 255, 255, s.text);
 }

@@ -3,8 +3,6 @@
 
 #include <string>
 
-struct FONT;
-
 struct statusline
 {
     std::string text;
@@ -16,6 +14,3 @@ struct statusline
     void advance(double dt);
     bool visible() const { return remaining > 0 && !text.empty(); }
 };
-
-// Draws the line in white at eye position (x, y, -1) while it is visible.
-void draw_statusline(const statusline& s, const FONT* f, float x, float y);

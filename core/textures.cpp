@@ -1,33 +1,12 @@
-// textures.cpp: AllTex, mmaskedtext and the texture-set loader.
+// textures.cpp: AllTex and the texture-set loaders.
 #include "core/textures.h"
 
 #include "core/files.h"
 
 #include <allegro.h>
 #include <alleggl.h>
-#include <cstdio>
 
 unsigned int AllTex[numoftextures];
-
-const int mmaskedtext[numofmaskflags] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // 0..19
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, // 20..39: 36
-    0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, // 40..59: 42, 46..50, 53, 54
-    0, 0, 1, 1, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, // 60..79: 62, 63, 65, 67, 70, 76, 77
-    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, // 80..99: 80, 81, 93
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, // 100..119: 112
-    0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // 120..139: 126, 128, 129
-};
-
-bool texture_masked(int i)
-{
-    return i >= 0 && i < numofmaskflags && mmaskedtext[i] != 0;
-}
-
-bool texture_set_masked(int i)
-{
-    return texture_masked(i) || (i >= 143 && i <= 157) || i == 170 || i == 172;
-}
 
 bool load_texture_objects(const std::string& file, int count, std::string* error)
 {
@@ -62,9 +41,7 @@ bool load_texture_objects(const std::string& file, int count, std::string* error
     return true;
 }
 
-void load_alternate_texture_set(const std::string& file)
+bool load_alternate_texture_set(const std::string& file, std::string* error)
 {
-    std::string error;
-    if(!load_texture_objects(file, texturesetsize, &error))
-        std::fprintf(stderr, "kvl3: texture set %s not loaded: %s\n", file.c_str(), error.c_str());
+    return load_texture_objects(file, texturesetsize, error);
 }

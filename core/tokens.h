@@ -1,5 +1,5 @@
 // tokens.h: the token readers and the number writer shared by every text file format, and small
-// string and number helpers.
+// string and number helpers (most of them the game's own).
 //
 // A file is a run of values, each followed by "," or "\n". Writers put one value and its separator;
 // readers take one value up to its separator. Both are independent of the process locale.
@@ -42,7 +42,11 @@ void f_flag_put(std::ostream& out, bool v, char sep);
 void f_float_put(std::ostream& out, double v, char sep);
 void f_str_put(std::ostream& out, const std::string& s, char sep);
 
-// Small helpers of the shared library.
+// Drops the last character, if any (the prompt's Backspace).
+std::string& del_one2(std::string& s);
+
+// The game's own: small string and number helpers that complete the shared library's vocabulary
+// for the game; neither editor calls them.
 bool compare_str(const std::string& a, const std::string& b);
 bool within_box(int x, int y, int bx, int by, int w, int h);
 int fix(float f);
@@ -52,4 +56,3 @@ std::string left(const std::string& s, int n);     // the last n characters
 std::string right(const std::string& s, int n);    // the first n characters
 std::string torightof(const std::string& s, int n); // without the first n characters
 std::string del_one(const std::string& s);
-std::string& del_one2(std::string& s);

@@ -62,7 +62,8 @@ void clear_all_animations();
 // Resets record a; a number outside the table does nothing.
 void clear_one_animation(int a);
 
-// Writes the whole table followed by the notice line.
+// Writes the whole table followed by the notice line. Neither editor saves animations: the writer
+// defines the format, and the content generator makes "animations.dat" with it.
 void save_animations(std::ostream& out);
 // Reads the whole table. The table is cleared first; a text that ends early leaves the fields
 // not reached cleared. Returns true when every value was there. Fields are named

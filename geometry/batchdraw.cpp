@@ -111,24 +111,21 @@ struct modelbatch::impl
     }
 
     // Follows what drawing q in order sends: its binding, texture coordinates and colour.
-    void follow(const v3dquad& q, bool far)
+    void follow(const v3dquad& q, const quadlook& look)
     {
-        unsigned int name;
-        if(far) name = AllTex[plaintexture];
-        if(far || quad_binding(q.texture, &name))
+        if(look.binds)
         {
             bound = true;
-            texture = name;
+            texture = look.texture;
         }
-        if(!far && texture_in_table(q.texture))
+        if(look.texcoords)
         {
             texcoord[0] = float(q.texcoords[3][0]);
             texcoord[1] = float(q.texcoords[3][1]);
         }
-        bool white = !far && q.farcoloronly;
-        colour[0] = white ? 1 : q.r;
-        colour[1] = white ? 1 : q.g;
-        colour[2] = white ? 1 : q.b;
+        colour[0] = look.r;
+        colour[1] = look.g;
+        colour[2] = look.b;
     }
 
     void restorestate() const
@@ -171,21 +168,18 @@ struct modelbatch::impl
     }
 
     // The four corners of q as immediate drawing sends them.
-    void addvertices(const v3dquad& q, bool far)
+    void addvertices(const v3dquad& q, const quadlook& look)
     {
-        bool own = !far && texture_in_table(q.texture);
-        bool white = !far && q.farcoloronly;
-        float r = white ? 1 : q.r, g = white ? 1 : q.g, b = white ? 1 : q.b;
         for(int c = 0; c < 4; ++c)
         {
             float s = texcoord[0], t = texcoord[1];
-            if(own)
+            if(look.texcoords)
             {
                 s = float(q.texcoords[c][0]);
                 t = float(q.texcoords[c][1]);
             }
             const v3dpoint& p = q.points[c];
-            vertices.push_back({s, t, r, g, b, p.x, p.y, p.z});
+            vertices.push_back({s, t, look.r, look.g, look.b, p.x, p.y, p.z});
         }
     }
 
@@ -350,7 +344,7 @@ void modelbatch::addquads(const v3dquad* quads, int count, bool far)
     // no texture shows whatever the quad before it left.
     bool queueable = d->texcoord[2] == 0 && d->texcoord[3] == 1;
     for(int i = 0; i < count; ++i)
-        if(quads[i].used && !far && quads[i].texture < 0) queueable = false;
+        if(quads[i].used && !quad_look(quads[i], far, false).binds) queueable = false;
     if(!queueable)
     {
         // Drawn now, after everything queued before, in the state drawing in order leaves.
@@ -382,10 +376,9 @@ void modelbatch::addquads(const v3dquad* quads, int count, bool far)
     {
         const v3dquad& q = quads[i];
         if(!q.used) continue;
-        unsigned int texture = AllTex[plaintexture];
-        if(!far) quad_binding(q.texture, &texture);
-        int key = d->keyid(texture);
-        bool masked = !far && q.masked;
+        quadlook look = quad_look(q, far, false);
+        int key = d->keyid(look.binds ? look.texture : AllTex[plaintexture]);
+        bool masked = look.alphatest;
         if(d->runs.size() == size_t(e.firstrun) || d->runs.back().key != key || d->runs.back().masked != masked)
         {
             impl::run r;
@@ -397,14 +390,14 @@ void modelbatch::addquads(const v3dquad* quads, int count, bool far)
             d->runs.push_back(r);
         }
         impl::run& r = d->runs.back();
-        d->addvertices(q, far);
+        d->addvertices(q, look);
         r.vertices += 4;
         for(const v3dpoint& c : q.points)
         {
             r.lo = v3d(std::min(r.lo.x, c.x), std::min(r.lo.y, c.y), std::min(r.lo.z, c.z));
             r.hi = v3d(std::max(r.hi.x, c.x), std::max(r.hi.y, c.y), std::max(r.hi.z, c.z));
         }
-        d->follow(q, far);
+        d->follow(q, look);
     }
     e.endrun = int(d->runs.size());
     if(e.endrun > e.firstrun) d->entries.push_back(e);

@@ -15,6 +15,7 @@ float mouse3dy_at(int mousey, int height);
 // Sets p.x and p.y from the mouse; p.z stays.
 void make_3dcursor(v3dpoint& p);
 
+// Drawing, in cursordraw.cpp of the drawing library.
 // Draws the red cursor cross at world position c, untextured.
 void draw_3dmouse2(v3dpoint c, const v3dcamera& cam);
 

@@ -2,6 +2,7 @@
 #include "geometry/cursor3d.h"
 
 #include "core/textures.h"
+#include "geometry/modeldraw.h"
 
 #include <GL/gl.h>
 

@@ -1,4 +1,6 @@
-// farcolors.h: the average colour of each texture, for drawing models far away.
+// farcolors.h: the average colour of each texture, for drawing models far away. The game's own:
+// the game gives its models their far colours with these; neither editor calls them (the model
+// editor lets the user set a quad's far colour by hand).
 #pragma once
 
 #include "geometry/model.h"

@@ -1,7 +1,6 @@
-// math3d.cpp: vector and angle math and the camera's viewing convention.
+// math3d.cpp: vector and angle math.
 #include "geometry/math3d.h"
 
-#include <GL/gl.h>
 #include <algorithm>
 #include <cmath>
 
@@ -10,14 +9,6 @@ const double twopi = 2.0 * pi;
 
 double sqr(double v) { return v * v; }
 } // namespace
-
-void apply_camera(const v3dcamera& cam)
-{
-    glLoadIdentity();
-    glRotatef(cam.angx, 1, 0, 0);
-    glRotatef(cam.angy, 0, 1, 0);
-    glTranslatef(-cam.x, -cam.y, -cam.z);
-}
 
 float v2dmag(float a, float b) { return float(std::sqrt(sqr(a) + sqr(b))); }
 float vmag(float a, float b, float c) { return float(std::sqrt(sqr(a) + sqr(b) + sqr(c))); }

@@ -1,4 +1,4 @@
-// math3d.h: points, the camera and its viewing convention, and the vector and angle math.
+// math3d.h: points, the camera, and the vector and angle math.
 #pragma once
 
 struct v3dpoint
@@ -8,7 +8,8 @@ struct v3dpoint
 
 inline v3dpoint v3d(double x, double y, double z) { return v3dpoint{float(x), float(y), float(z)}; }
 
-// The eye: position, turn about the vertical axis (angy) and tilt about X (angx), in degrees.
+// The eye: position, turn about the vertical axis (angy) and tilt about X (angx), in degrees. The
+// drawing side applies it with apply_camera (modeldraw.h).
 struct v3dcamera
 {
     float x = 0, y = 0, z = 0;
@@ -17,16 +18,19 @@ struct v3dcamera
 
 const double pi = 3.14159265358979323846;
 
-// Loads the identity model-view matrix and applies the camera: rotate angx about X, angy about Y,
-// translate by minus the position. Needs a GL context.
-void apply_camera(const v3dcamera& cam);
-
+// Magnitudes, distances and vector arithmetic.
 float v2dmag(float a, float b);
 float vmag(float a, float b, float c);
 float vmag(v3dpoint p);
 float vdist(v3dpoint p, v3dpoint q);
-float v2ddist(v3dpoint p, v3dpoint q);
 float vdist(v3dpoint p, const v3dcamera& c);
+v3dpoint pdifference(v3dpoint a, v3dpoint b);
+v3dpoint psum(v3dpoint a, v3dpoint b);
+v3dpoint scalemult(v3dpoint p, double s);
+
+// The game's own: the rest of the shared library's math, which the game uses and neither editor
+// calls.
+float v2ddist(v3dpoint p, v3dpoint q);
 float vdistw(v3dpoint p, const v3dcamera& c, double w);
 v3dpoint avgpoint(const v3dpoint* p);
 float max4(float a, float b, float c, float d);
@@ -53,13 +57,10 @@ float anglesign(float a, float b);
 float anglesignDEG(float a, float b);
 double booltodouble(bool v);
 double leading_direction(v3dpoint a, v3dpoint b, double w);
-v3dpoint pdifference(v3dpoint a, v3dpoint b);
-v3dpoint psum(v3dpoint a, v3dpoint b);
 v3dpoint crossproduct(v3dpoint a, v3dpoint b);
 v3dpoint punit(v3dpoint a);
 v3dpoint protate_x(v3dpoint p, double t);
 v3dpoint protate_y(v3dpoint p, double t);
 v3dpoint protate_z(v3dpoint p, double t);
-v3dpoint scalemult(v3dpoint p, double s);
 // The sliding vector down the quad p under a downward pull g, along one edge from its highest corner.
 v3dpoint descent(const v3dpoint* p, double g);

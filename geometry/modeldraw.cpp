@@ -1,4 +1,5 @@
-// modeldraw.cpp: drawing a whole model near or far, and drawing it selected.
+// modeldraw.cpp: the camera and model transforms, drawing a whole model near or far, and drawing
+// it selected.
 #include "geometry/modeldraw.h"
 
 #include "geometry/quaddraw.h"
@@ -12,6 +13,14 @@ bool model_is_far(const v3dmodel& m, const v3dcamera& cam) { return placement_is
 bool placement_is_far(float x, float y, float z, const v3dcamera& cam)
 {
     return vmag(x - cam.x, y - cam.y, z - cam.z) > disttousefarcolor;
+}
+
+void apply_camera(const v3dcamera& cam)
+{
+    glLoadIdentity();
+    glRotatef(cam.angx, 1, 0, 0);
+    glRotatef(cam.angy, 0, 1, 0);
+    glTranslatef(-cam.x, -cam.y, -cam.z);
 }
 
 void apply_model_transform(const v3dmodel& m, const v3dcamera& cam, double scale)

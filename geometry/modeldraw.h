@@ -1,4 +1,5 @@
-// modeldraw.h: drawing a whole model near or far, and drawing it selected.
+// modeldraw.h: the camera and model transforms, drawing a whole model near or far, and drawing it
+// selected.
 #pragma once
 
 #include "geometry/math3d.h"
@@ -14,6 +15,10 @@ enum class fardrawing { allowed, never };
 bool model_is_far(const v3dmodel& m, const v3dcamera& cam);
 // The same for a model whose origin is at (x, y, z).
 bool placement_is_far(float x, float y, float z, const v3dcamera& cam);
+
+// Loads the identity model-view matrix and applies the camera: rotate angx about X, angy about Y,
+// translate by minus the position. Every drawing in world space starts from this.
+void apply_camera(const v3dcamera& cam);
 
 // Loads the camera and the model's placement into the model-view matrix; enlarges by scale when
 // it is greater than 1.

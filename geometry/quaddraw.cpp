@@ -13,6 +13,19 @@ namespace {
 // Flashing shows red in every other quarter second of globaltimer.
 bool flashred() { return int(globaltimer * 4.0) % 2 == 0; }
 
+// Sends q as one quad in the colour and with the texture coordinates `look` gives.
+void emit(const v3dquad& q, const quadlook& look)
+{
+    glBegin(GL_QUADS);
+    glColor3f(look.r, look.g, look.b);
+    for(int c = 0; c < 4; ++c)
+    {
+        if(look.texcoords) glTexCoord2i(q.texcoords[c][0], q.texcoords[c][1]);
+        glVertex3f(q.points[c].x, q.points[c].y, q.points[c].z);
+    }
+    glEnd();
+}
+
 } // namespace
 
 void draw_texture(int i)
@@ -32,42 +45,42 @@ void draw_texture(int i)
     glEnd();
 }
 
-bool quad_binding(int i, unsigned int* name)
+quadlook quad_look(const v3dquad& q, bool far, bool red)
 {
-    if(i < 0) return false;
-    *name = AllTex[texture_in_table(i) ? i : plaintexture];
-    return true;
-}
-
-void emit_v3dquad(const v3dquad& q, bool red)
-{
-    bool texcoords = texture_in_table(q.texture);
-    glBegin(GL_QUADS);
-    if(red) glColor3f(1, 0, 0);
-    else if(q.farcoloronly) glColor3f(1, 1, 1);
-    else glColor3f(q.r, q.g, q.b);
-    for(int c = 0; c < 4; ++c)
+    quadlook look;
+    if(far)
     {
-        if(texcoords) glTexCoord2i(q.texcoords[c][0], q.texcoords[c][1]);
-        glVertex3f(q.points[c].x, q.points[c].y, q.points[c].z);
+        look.binds = true;
+        look.texture = AllTex[plaintexture];
+        look.r = q.r;
+        look.g = q.g;
+        look.b = q.b;
+        return look;
     }
-    glEnd();
-}
-
-void emit_v3dquad_far(const v3dquad& q)
-{
-    glBegin(GL_QUADS);
-    glColor3f(q.r, q.g, q.b);
-    for(const v3dpoint& p : q.points) glVertex3f(p.x, p.y, p.z);
-    glEnd();
+    if(q.texture >= 0)
+    {
+        look.binds = true;
+        look.texture = AllTex[texture_in_table(q.texture) ? q.texture : plaintexture];
+    }
+    look.texcoords = texture_in_table(q.texture);
+    look.alphatest = q.masked;
+    if(red)
+        look.g = look.b = 0;
+    else if(!q.farcoloronly)
+    {
+        look.r = q.r;
+        look.g = q.g;
+        look.b = q.b;
+    }
+    return look;
 }
 
 void draw_v3dquad(const v3dquad& q, bool flash, bool numbers)
 {
-    if(q.masked) glEnable(GL_ALPHA_TEST);
-    unsigned int name;
-    if(quad_binding(q.texture, &name)) glBindTexture(GL_TEXTURE_2D, name);
-    emit_v3dquad(q, flash && flashred());
+    quadlook look = quad_look(q, false, flash && flashred());
+    if(look.alphatest) glEnable(GL_ALPHA_TEST);
+    if(look.binds) glBindTexture(GL_TEXTURE_2D, look.texture);
+    emit(q, look);
 
     if(flash && numbers)
     {
@@ -77,11 +90,12 @@ void draw_v3dquad(const v3dquad& q, bool flash, bool numbers)
             worldtext(allegro_fnt, p.x - 0.15f, p.y + 0.15f, p.z, 255, 255, 255, std::to_string(c + 1));
         }
     }
-    if(q.masked) glDisable(GL_ALPHA_TEST);
+    if(look.alphatest) glDisable(GL_ALPHA_TEST);
 }
 
 void draw_v3dquad_far(const v3dquad& q)
 {
-    glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
-    emit_v3dquad_far(q);
+    quadlook look = quad_look(q, true, false);
+    glBindTexture(GL_TEXTURE_2D, look.texture);
+    emit(q, look);
 }

@@ -17,10 +17,19 @@ void draw_v3dquad(const v3dquad& q, bool flash, bool numbers);
 // Draws q flat in its own colour, untextured, whatever farcoloronly says.
 void draw_v3dquad_far(const v3dquad& q);
 
-// The primitive alone of draw_v3dquad (red: the red phase of flashing) and of draw_v3dquad_far:
-// colour, texture coordinates and corners, with no texture binding and no alpha test change.
-void emit_v3dquad(const v3dquad& q, bool red);
-void emit_v3dquad_far(const v3dquad& q);
-// The texture that draw_v3dquad binds for texture number i: AllTex[i] inside the table, the
-// plain-colour slot past its end. Negative numbers bind nothing (false).
-bool quad_binding(int i, unsigned int* name);
+// What drawing q sends, the rules that draw_v3dquad (red: in the red phase of flashing) and
+// draw_v3dquad_far follow and that grouped drawing repeats: the texture bound (none for a negative
+// number near by), the colour, whether the corners carry q's texture coordinates, and whether the
+// alpha test is on. Far, a quad is flat in its own colour on the plain-colour slot. Near, it binds
+// AllTex[texture] (the plain-colour slot past the table's end), is tinted by its colour (white when
+// that serves far drawing only), carries its texture coordinates while its texture lies in the
+// table, and is alpha-tested when masked.
+struct quadlook
+{
+    bool binds = false;
+    unsigned int texture = 0;
+    float r = 1, g = 1, b = 1;
+    bool texcoords = false;
+    bool alphatest = false;
+};
+quadlook quad_look(const v3dquad& q, bool far, bool red);

@@ -80,7 +80,6 @@ void drawlevel(leveleditor& ed)
 
 void drawmodeview(leveleditor& ed)
 {
-    if(ed.editmode == modeobjects) settemplatepos(ed);
     if(!ed.candraw) return;
     switch(ed.editmode)
     {

@@ -4,15 +4,12 @@
 
 #include "core/files.h"
 #include "core/input.h"
-#include "core/textures.h"
 #include "geometry/modelfile.h"
 #include "leveleditor/pointer.h"
 #include "world/cubefile.h"
 
 #include <allegro.h>
-#include <GL/gl.h>
 #include <algorithm>
-#include <fstream>
 
 namespace {
 
@@ -73,7 +70,7 @@ void loadtextureset(leveleditor& ed)
         return;
     }
     std::string error;
-    if(ed.candraw && !load_texture_objects(m.alttexname, texturesetsize, &error))
+    if(ed.loadtextures && !ed.loadtextures(m.alttexname, &error))
     {
         // A file that is no texture set is not stored with the level either.
         m.alttextures = false;
@@ -128,23 +125,13 @@ void loadlevel(leveleditor& ed)
         ed.status.show("Not found: " + shown(name));
         return;
     }
-    // Read over a copy, so that a damaged file leaves the level on screen as it was; a whole file
-    // replaces the level in place, as loading over the record would.
-    auto read = std::make_unique<gamemap>(*ed.themap);
-    fileresult r;
-    {
-        std::ifstream in(host_path(name), std::ios::in | std::ios::binary);
-        if(!in) r.reason = "cannot open the file";
-        else r = read->load_map(in);
-    }
+    // A damaged file leaves the level on screen as it was.
+    fileresult r = ed.themap->load_map(name, ed.loadtextures);
     if(!r.ok)
     {
         ed.status.show("Could not read " + shown(name) + ": " + r.reason + "; the level is unchanged");
         return;
     }
-    ed.themap = std::move(read);
-    if(ed.themap->alttextures && ed.candraw) ed.themap->load_alternate_textures();
-    ed.themap->load_custom_models();
     ed.status.show("Loaded " + shown(name));
 }
 
@@ -152,7 +139,6 @@ void loadlevel(leveleditor& ed)
 
 void filecommands(leveleditor& ed)
 {
-    if(ed.candraw) glLoadIdentity();
     // Held keys, not presses: a key still held after its command runs it again next frame.
     if(key[KEY_F5]) loadskybox(ed);
     if(key[KEY_F6]) unloadskybox(ed);

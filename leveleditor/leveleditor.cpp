@@ -1,15 +1,10 @@
-// leveleditor.cpp: the record's start values, start-up after the display, the frame and its mode keys.
+// leveleditor.cpp: the record's start values, the input steps in order and the mode keys.
 #include "leveleditor/leveleditor.h"
 
 #include "core/input.h"
-#include "core/prompt.h"
 #include "core/timing.h"
-#include "geometry/animation.h"
-#include "geometry/model.h"
 
 #include <allegro.h>
-#include <GL/gl.h>
-#include <cstdio>
 
 std::unique_ptr<leveleditor> make_leveleditor()
 {
@@ -17,7 +12,6 @@ std::unique_ptr<leveleditor> make_leveleditor()
     ed->themap = std::make_unique<gamemap>();
     ed->camera = v3dcamera{0, 0, 5, 0, 0};
     reseteditingstate(*ed);
-    ed->askname = promptname;
     return ed;
 }
 
@@ -40,38 +34,6 @@ void reseteditingstate(leveleditor& ed)
     ed.mouseaccx = ed.mouseaccy = 0;
     ed.selectedface = 0;
     for(int n = 0; n < numofclipcubes; ++n) storecube(ed, n);
-}
-
-std::string promptname(const std::string& prompt)
-{
-    return GLtextin(prompt, "", -9.0f, 0.0f, 255, 255, 255, 1.0f);
-}
-
-void startleveleditor(leveleditor& ed)
-{
-    ed.candraw = true;
-    ed.camera = v3dcamera{0, 0, 5, 0, 0};
-    for(v3dmodel& m : models) clear_model(m);
-    ed.themap->load_models();
-    std::string error;
-    if(!load_animations(&error))
-        std::fprintf(stderr, "kvl3lev_v2: animations.dat: %s; objects are shown without animation\n", error.c_str());
-    setweapons();
-    reseteditingstate(ed);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
-void levelframe(leveleditor& ed)
-{
-    drawlevel(ed);
-    drawmodeview(ed);
-    drawhelp(ed);
-    drawstatus(ed);
-    presentframe(ed);
-    advancetiming(ed);
-    readmouse(ed);
-    levelinput(ed);
-    run_globaltimer();
 }
 
 void levelinput(leveleditor& ed)

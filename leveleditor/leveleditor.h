@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/status.h"
+#include "core/texturenumbers.h"
 #include "geometry/math3d.h"
 #include "world/cubes.h"
 #include "world/level.h"
@@ -20,7 +21,7 @@ const double flyspeed = 10.0;        // units per second, divided by stepfactor
 const double looksensitivity = 0.1;  // degrees per mickey
 const double maxfofs = 0.1;          // a frame never moves more than a tenth of a second's worth
 const float cubeexpandstep = 2.5f;   // E / K with the wheel, scaled by stepfactor
-const int lastfacetexture = 199;     // face textures stay within -1 .. 199 (the mask table's size)
+const int lastfacetexture = numofmaskflags - 1; // face textures stay inside the mask table (-1 .. 199)
 const int lastmodelindex = numofmodels - 1;
 const int lastnavpt = numofnavpts - 1;
 const float navpteyeheight = 6.3f;   // navigation points and spawns sit this high above the cell floor
@@ -65,9 +66,11 @@ struct leveleditor
     int connectfrom = -1;            // start point of a pending link, -1 none
 
     statusline status;               // what the last command did
-    bool candraw = false;            // a GL context is current: steps may draw and load textures
+    bool candraw = false;            // a GL context is current: the drawing steps draw
     bool windowed = false;           // the display is a window: keep the pointer in it
-    nameasker askname;               // the file name prompt; the in-view text prompt by default
+    // What the window gives the commands (start-up sets them; without a window they stay empty):
+    nameasker askname;               // the file name prompt; without one every name is empty
+    texturesetloader loadtextures;   // makes a texture set's textures; without one none are made
 };
 
 // A record at its start values: an empty level, camera at (0, 0, 5), the default edit cube and
@@ -75,23 +78,26 @@ struct leveleditor
 std::unique_ptr<leveleditor> make_leveleditor();
 // Resets the editing state (mouse, mode, cursor, edit cube, clipboards, selections, template).
 void reseteditingstate(leveleditor& ed);
-// The file name prompt of the view: white, at the left edge halfway up, empty to start with.
-std::string promptname(const std::string& prompt);
 
-// Start-up after the display is open: camera, model roster, animations, weapon table, editing
-// state, a cleared first picture.
+// The editor in its window: the drawing library (frame.cpp, drawing.cpp).
+// Start-up after the display is open: the window's prompt and texture maker, camera, model roster,
+// animations, weapon table, editing state, a cleared first picture.
 void startleveleditor(leveleditor& ed);
-
 // One whole frame, in order.
 void levelframe(leveleditor& ed);
-
-// Drawing steps. Without a GL context (candraw false) they do only their bookkeeping.
+// The file name prompt of the view: white, at the left edge halfway up, empty to start with.
+std::string promptname(const std::string& prompt);
+// Drawing steps. Without a GL context (candraw false) they draw nothing.
 void drawlevel(leveleditor& ed);
 void drawmodeview(leveleditor& ed);
 void drawhelp(const leveleditor& ed);
 void drawstatus(const leveleditor& ed);
 void presentframe(const leveleditor& ed);
 
+// The logic steps of a frame, in frame order.
+// In object mode the template stands in the middle of the cursor's cell; it is put there before
+// the preview is drawn, so the preview and a click of this frame agree.
+void followcursor(leveleditor& ed);
 // fofs from the frame counter, limited to maxfofs; releases latched keys; ages the status line.
 void advancetiming(leveleditor& ed);
 // The only step that reads the mouse: this frame's mickeys into mousedx, mousedy. In a window the

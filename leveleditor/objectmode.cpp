@@ -15,7 +15,8 @@ const int objectkeys[] = {KEY_0, KEY_1, KEY_2, KEY_3, KEY_4, KEY_5,
 const int numofobjectkeys = sizeof objectkeys / sizeof objectkeys[0];
 const int healthamount = 25;
 const int powerupamount = 15;
-const int powerupmodelfirst = 79; // power-up n shows model n + 79
+// Alt with keys 0..10 chooses health and the ten power-ups.
+const int lastaltitemkey = lastpowerupitem - healthitem;
 
 // The preview starts the animation that a placed item of this kind plays.
 void startpreview(gameobject& o, int running, int stopped)
@@ -29,28 +30,29 @@ void choose(gameobject& o, int n)
     if(shiftheld())
     {
         startpreview(o, ANI_ROTATE, ANI_POWERUP);
-        o.model = theweapons[n].ammomodel;
-        o.kind = kinditem;
         o.subtype = n + firstammoitem;
         o.amount = theweapons[n].ammo / 2;
     }
-    else if(altheld() && n <= 10)
+    else if(altheld() && n <= lastaltitemkey)
     {
         startpreview(o, ANI_ROTATE, ANI_POWERUP);
-        o.model = n == 0 ? healthmodel : n + powerupmodelfirst;
-        o.amount = n == 0 ? healthamount : powerupamount;
-        o.kind = kinditem;
         o.subtype = n + healthitem;
+        o.amount = n == 0 ? healthamount : powerupamount;
     }
-    else if(altheld()) set_as_default(o);
+    else if(altheld())
+    {
+        set_as_default(o);
+        return;
+    }
     else
     {
         startpreview(o, ANI_POWERUP, ANI_ROTATE);
-        o.model = theweapons[n].weaponmodel;
-        o.kind = kinditem;
         o.subtype = n;
         o.amount = theweapons[n].ammo / 2;
     }
+    o.kind = kinditem;
+    // The preview shows the model that a placed item of this subtype gets.
+    o.model = item_model(o.subtype, o.model);
 }
 
 } // namespace
@@ -59,6 +61,11 @@ void settemplatepos(leveleditor& ed)
 {
     gameobject& o = ed.objtemplate;
     o.pos = v3d(ed.cursor.x + 5, ed.cursor.y + object_lift(o), ed.cursor.z + 5);
+}
+
+void followcursor(leveleditor& ed)
+{
+    if(ed.editmode == modeobjects) settemplatepos(ed);
 }
 
 void objectcommands(leveleditor& ed)

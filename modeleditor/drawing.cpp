@@ -1,9 +1,8 @@
 // drawing.cpp: what the model editor draws: the model, cursor and texture preview, the heads-up
-// text, the colour panel and the file name prompt.
+// text and the colour panel, and presenting the frame.
 #include "modeleditor/modeleditor.h"
 
 #include "core/display.h"
-#include "core/prompt.h"
 #include "core/timing.h"
 #include "geometry/animdraw.h"
 #include "geometry/cursor3d.h"
@@ -87,10 +86,4 @@ void presentframe()
     glFlush();
     allegro_gl_flip();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-std::string promptname(const std::string& prompt)
-{
-    glLoadIdentity();
-    return GLtextin(prompt, "", -9.0f, 0.0f, 255, 255, 255, 0.1f);
 }

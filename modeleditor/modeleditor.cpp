@@ -1,4 +1,4 @@
-// modeleditor.cpp: the model editor's record, its frame in order and the frame timing.
+// modeleditor.cpp: the model editor's record, its input steps in order and the frame timing.
 #include "modeleditor/modeleditor.h"
 
 #include "core/input.h"
@@ -12,7 +12,6 @@ std::unique_ptr<modeleditor> make_modeleditor()
     clear_model(ed->themodel);
     clear_model(ed->partmodel);
     ed->camera.z = 5;
-    ed->askname = promptname;
     return ed;
 }
 
@@ -44,15 +43,4 @@ void modelinput(modeleditor& ed)
     raisemodel(ed);
     filecommands(ed);
     animationkeys(ed);
-}
-
-void modelframe(modeleditor& ed)
-{
-    drawscene(ed);
-    drawhud(ed);
-    presentframe();
-    advancetiming();
-    modelinput(ed);
-    run_globaltimer();
-    ed.status.advance(fofs);
 }

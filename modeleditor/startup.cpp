@@ -44,6 +44,7 @@ void startmodeleditor(modeleditor& ed)
     loadanimationtable();
 
     setupdrawingstate();
-    ed.candraw = true;
+    ed.askname = promptname;
+    ed.drawpanel = drawcolorpanel;
     glClear(GL_COLOR_BUFFER_BIT);
 }

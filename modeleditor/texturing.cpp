@@ -76,7 +76,8 @@ void maskedtoggle(modeleditor& ed)
 void colorpanel(modeleditor& ed)
 {
     if(!key[KEY_U]) return;
-    if(ed.candraw) drawcolorpanel(ed);
+    // The panel is drawn here, in the input phase, and shows in the next presented frame.
+    if(ed.drawpanel) ed.drawpanel(ed);
     // Each press acts once however long it is held: the latch holds until every number key is up.
     bool anyheld = false;
     for(int n = 1; n <= 9; ++n)

@@ -10,8 +10,10 @@ packages=(
   libcairo2-dev libassimp-dev help2man
   libfreetype-dev fonts-comic-neue
   xvfb xdotool x11-apps imagemagick
-  clang libclang-rt-14-dev
-  dpkg-dev lintian desktop-file-utils help2man man-db
+  dpkg-dev lintian desktop-file-utils man-db
+  # clang and its runtime (libFuzzer and the sanitizers) from Debian's default LLVM: the unversioned
+  # libclang-rt-dev always names the runtime of the version that clang does.
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -2,35 +2,11 @@
 #include "world/cubedraw.h"
 
 #include "core/textures.h"
+#include "geometry/modeldraw.h"
 #include "geometry/quaddraw.h"
 #include "world/cubes.h"
 
 #include <GL/gl.h>
-#include <utility>
-
-void cube_face_quads(v3dpoint pos, const v3dpoint* vertices, const int* texture, const int* flip,
-                     const int (*texcoords)[4][2], v3dquad quads[6])
-{
-    for(int f = 0; f < numofcubefaces; ++f)
-    {
-        v3dquad& q = quads[f];
-        q = v3dquad();
-        if(texture[f] >= 0)
-        {
-            q.used = true;
-            q.texture = texture[f];
-            for(int v = 0; v < 4; ++v)
-            {
-                q.texcoords[v][0] = texcoords[f][v][0];
-                q.texcoords[v][1] = texcoords[f][v][1];
-            }
-            q.r = q.g = q.b = 1;
-            q.masked = texture_masked(texture[f]);
-        }
-        for(int v = 0; v < 4; ++v) q.points[v] = get_cube_vertices(pos, vertices, f, v);
-        if(flip[f] > 0) std::swap(q.points[0], q.points[2]);
-    }
-}
 
 namespace {
 
@@ -56,8 +32,9 @@ void barriercolour(int type)
 void draw_cube(v3dpoint pos, const v3dpoint* vertices, const int* texture, const int* barrier, int selface,
                const int* flip, const int (*texcoords)[4][2], v3dcamera cam)
 {
+    // The faces as they will look once stamped.
     v3dquad quads[numofcubefaces];
-    cube_face_quads(pos, vertices, texture, flip, texcoords, quads);
+    for(int f = 0; f < numofcubefaces; ++f) quads[f] = cube_face_quad(pos, vertices, texture, texcoords, flip, f);
     apply_camera(cam);
     // Marks lie on their own faces: drawn with an equal depth passing, so they show whole.
     glDepthFunc(GL_LEQUAL);

@@ -1,5 +1,10 @@
-// cubes.cpp: the default cube, the face-vertex table and the face reshaping operations.
+// cubes.cpp: the default cube, the face-vertex table, the face reshaping operations and the faces
+// as quads.
 #include "world/cubes.h"
+
+#include "core/texturenumbers.h"
+
+#include <utility>
 
 namespace {
 
@@ -105,4 +110,26 @@ void setcube(v3dcube& cube, const v3dpoint* vertices, const int* texture, const 
         cube.flip[f] = flip[f];
         cube.barrier[f] = barrier[f];
     }
+}
+
+v3dquad cube_face_quad(v3dpoint pos, const v3dpoint* vertices, const int* texture, const int (*texcoords)[4][2],
+                       const int* flip, int f)
+{
+    v3dquad q;
+    if(texture[f] >= 0)
+    {
+        q.used = true;
+        q.texture = texture[f];
+        for(int v = 0; v < 4; ++v)
+        {
+            q.texcoords[v][0] = texcoords[f][v][0];
+            q.texcoords[v][1] = texcoords[f][v][1];
+        }
+        q.r = q.g = q.b = 1;
+        q.masked = texture_masked(texture[f]);
+        q.farcoloronly = true;
+    }
+    for(int v = 0; v < 4; ++v) q.points[v] = get_cube_vertices(pos, vertices, f, v);
+    if(flip[f] > 0) std::swap(q.points[0], q.points[2]);
+    return q;
 }

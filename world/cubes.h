@@ -1,7 +1,8 @@
-// cubes.h: the edit cube record, its corner and face numbering, and reshaping it.
+// cubes.h: the edit cube record, its corner and face numbering, reshaping it, and its faces as quads.
 #pragma once
 
 #include "geometry/math3d.h"
+#include "geometry/model.h"
 
 const int numofcubecorners = 8;
 const int numofcubefaces = 6;
@@ -46,3 +47,10 @@ void expandvertices2(v3dpoint* vertices, int face, double d);
 // Copies the editor's separate arrays into a cube record; nothing is validated.
 void setcube(v3dcube& cube, const v3dpoint* vertices, const int* texture, const int (*texcoords)[4][2],
              const int* flip, const int* barrier);
+
+// Face f (0..5) as the level quad that stamping makes of it: used when its texture is 0 or more,
+// with that texture and the face's texture coordinates, white, masked as its texture is, and far
+// colour only (near by the texture shows untinted); a flipped face has corners 0 and 2 exchanged.
+// An untextured face gives an unused quad that still has its corners, for the edit cube's outline.
+v3dquad cube_face_quad(v3dpoint pos, const v3dpoint* vertices, const int* texture, const int (*texcoords)[4][2],
+                       const int* flip, int f);

@@ -2,8 +2,6 @@
 // points and objects.
 #include "world/level.h"
 
-#include "core/textures.h"
-
 #include <string>
 
 namespace {
@@ -76,20 +74,8 @@ placeresult gamemap::stamp_cube(v3dpoint pos, const v3dpoint* vertices, const in
     {
         if(texture[f] < 0) continue;
         int qi = firstfree(mapquads, quadfree);
-        v3dquad& q = mapquads[qi];
         if(r.slot < 0) r.slot = qi;
-        q.used = true;
-        q.texture = texture[f];
-        for(int v = 0; v < 4; ++v)
-        {
-            q.texcoords[v][0] = texcoords[f][v][0];
-            q.texcoords[v][1] = texcoords[f][v][1];
-            q.points[v] = get_cube_vertices(pos, vertices, f, v);
-        }
-        q.r = q.g = q.b = 1;
-        q.masked = texture_masked(texture[f]);
-        q.farcoloronly = true;
-        if(flip[f] > 0) std::swap(q.points[0], q.points[2]);
+        mapquads[qi] = cube_face_quad(pos, vertices, texture, texcoords, flip, f);
 
         if(barrier[f] < 0) continue;
         mapbarrier& b = barriers[firstfree(barriers, barrierfree)];

@@ -8,6 +8,7 @@
 #include "world/figure.h"
 #include "world/objects.h"
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -25,7 +26,7 @@ const int barrierspawn = 2;
 const int barrierred = 4;       // kept when loaded, drawn red
 const int barrierplain = 5;     // kept when loaded, drawn like walls
 const int barrierteamspawn = 6; // 6..11: spawn of team type - 6
-const int lastbarriertype = 11;
+const int lastbarriertype = barrierteamspawn + numofteams - 1;
 
 // A barrier surface in the face-vertex order of the cube face it came from (never exchanged by
 // flip); a spawn holds its point in all four corners. A slot whose type is below 0 is free.
@@ -60,6 +61,11 @@ struct fileresult
     std::string reason;
 };
 
+// Makes the textures of a texture-set file, false with the reason in `error` when it cannot. This
+// needs a GL context, so loading a level takes it from its caller: a drawing program passes
+// load_alternate_texture_set (textures.h); without one no textures are made.
+using texturesetloader = std::function<bool(const std::string& file, std::string* error)>;
+
 // The level held in memory. Large (2000 quads, a sky box, twenty figures): keep it on the heap.
 class gamemap
 {
@@ -79,8 +85,8 @@ public:
     gamemap() = default;
 
     // Direct operations of the editor.
-    // Stamps a cube at pos: each face with a texture of 0 or more becomes a quad in the first free
-    // quad slot and, when its barrier type is 0 or more, a barrier in the first free barrier slot.
+    // Stamps a cube at pos: each face with a texture of 0 or more becomes a quad (cube_face_quad)
+    // in the first free quad slot and, when its barrier type is 0 or more, a barrier in the first free barrier slot.
     // When the quads or barriers do not all fit, nothing is stamped.
     placeresult stamp_cube(v3dpoint pos, const v3dpoint* vertices, const int* texture,
                            const int (*texcoords)[4][2], const int* flip, const int* barrier);
@@ -103,20 +109,23 @@ public:
     // The same from a template; its amount is truncated to a whole number.
     void makeobject(int slot, const gameobject& o);
 
-    // The level file. Saving replaces the file atomically. Loading reads the record, then the
-    // level's own texture set (when it has one) and the models of its model table; a file that ends
-    // early leaves the rest of the record as it was and is reported as a failure.
+    // The level file. Saving replaces the file atomically. Loading reads the whole file over the
+    // record, then makes the level's own texture set (when it has one) with `textures` and loads
+    // the models of its model table. A file that cannot be read to its end leaves the record as it
+    // was, loads nothing and is reported as a failure.
     fileresult save_map(const std::string& file) const;
-    fileresult load_map(const std::string& file);
-    // The same on streams and on text in memory, without loading textures or models. The reader
-    // names each field as "quad 1203, corner 3, y", "object 7, model", "sky box, quad 4, used".
+    fileresult load_map(const std::string& file, const texturesetloader& textures = {});
+    // The same on streams and on text in memory, without textures or models; a text that ends
+    // early leaves the rest of the record as it was (what was read stays) and is reported as a
+    // failure. The reader names each field as "quad 1203, corner 3, y", "object 7, model",
+    // "sky box, quad 4, used".
     void save_map(std::ostream& out) const;
     fileresult load_map(std::istream& in);
     fileresult load_map(tokenreader& in);
 
-    // Loads the level's texture set: false when it has none, or when its path leaves the working
-    // folder (said on stderr).
-    bool load_alternate_textures();
+    // Makes the level's texture set with `textures` (failures said on stderr): false when it has
+    // none, or when its path leaves the working folder (said on stderr).
+    bool load_alternate_textures(const texturesetloader& textures = {});
     // Loads every model that the model table lists into the roster `models`. A slot whose file is
     // missing, unreadable or outside the working folder is left cleared (said on stderr).
     void load_custom_models();
@@ -125,6 +134,7 @@ public:
     // Only lists it: flags the 68 roster slots with their paths; other slots are not touched.
     void list_builtin_roster();
 
+    // Drawing, in leveldraw.cpp of the drawing library.
     // Drawing into the current OpenGL frame; drawing advances the animation clocks of what it draws.
     // `who` is the figure through whose eyes the level is seen (-1 none), `sel` a quad, barrier or
     // navigation point to highlight (-1 none). frametime has no effect.

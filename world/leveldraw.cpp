@@ -23,6 +23,9 @@ const double skyboxscale = 50.0;
 const float crossarm = 0.75f;
 // A navigation point's number and role letter sit this far beside and above it.
 const float labeloffset = 0.15f;
+// Navigation point types 1..18 carry a role letter: a type for each role and team.
+const char navroles[] = "RAG";
+const int lastroletype = (sizeof navroles - 1) * numofteams;
 
 void vertex(const v3dpoint& p) { glVertex3f(p.x, p.y, p.z); }
 
@@ -192,9 +195,9 @@ void gamemap::draw_navpts(v3dcamera cam, double, int sel)
             else glColor3f(1, 0, 1);
             cross(n.x, n.y, n.z);
             navlabel(n, cam, -1, 255, 255, 255, std::to_string(i));
-            if(n.type >= 1 && n.type <= 18)
+            if(n.type >= 1 && n.type <= lastroletype)
             {
-                const char* role = n.type <= 6 ? "R" : n.type <= 12 ? "A" : "G";
+                const std::string role(1, navroles[(n.type - 1) / numofteams]);
                 const double* c = teamcolors[(n.type - 1) % numofteams];
                 navlabel(n, cam, 1, int(c[0] * 255), int(c[1] * 255), int(c[2] * 255), role);
             }

@@ -1,15 +1,16 @@
 // levelfile.cpp: writing and reading the level file, section by section, and loading what it names.
 #include "world/level.h"
 
-#include "core/display.h"
 #include "core/files.h"
-#include "core/textures.h"
+#include "core/program.h"
 #include "core/tokens.h"
 #include "geometry/fieldreader.h"
 #include "geometry/modelfile.h"
 #include "geometry/notice.h"
 
+#include <cstdio>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -287,8 +288,11 @@ fileresult gamemap::save_map(const std::string& file) const
     return r;
 }
 
-fileresult gamemap::load_map(const std::string& file)
+fileresult gamemap::load_map(const std::string& file, const texturesetloader& textures)
 {
+    // Read over a copy, so that a damaged file leaves the level as it was; a whole file replaces
+    // the level in place, as reading over the record would.
+    auto read = std::make_unique<gamemap>(*this);
     fileresult r;
     {
         std::string text;
@@ -298,17 +302,21 @@ fileresult gamemap::load_map(const std::string& file)
             return r;
         }
         tokenreader in(text);
-        r = load_map(in);
+        r = read->load_map(in);
     }
-    if(alttextures) load_alternate_textures();
+    if(!r.ok) return r;
+    *this = std::move(*read);
+    if(alttextures) load_alternate_textures(textures);
     load_custom_models();
     return r;
 }
 
-bool gamemap::load_alternate_textures()
+bool gamemap::load_alternate_textures(const texturesetloader& textures)
 {
     if(!alttextures) return false;
     if(!level_path_openable(alttexname, "texture set")) return false;
-    load_alternate_texture_set(alttexname);
+    std::string error;
+    if(textures && !textures(alttexname, &error))
+        std::fprintf(stderr, "kvl3: texture set %s not loaded: %s\n", alttexname.c_str(), error.c_str());
     return true;
 }

@@ -106,7 +106,7 @@ bool object_drawn(const gameobject& o, const v3dcamera& cam)
 {
     if(o.model < 0) return false;
     if(o.kind != kindlightning && o.model >= numofmodels) return false;
-    if(o.respawntimer > 0 && o.subtype <= 59) return false;
+    if(o.respawntimer > 0 && o.subtype < ballitem) return false;
     return vdist(o.pos, cam) < draw_objdist;
 }
 

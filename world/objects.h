@@ -60,6 +60,9 @@ struct gameobject
 
 // Every field 0 (false, (0,0,0)) except extra -1: a scenery object showing model 0.
 void set_as_default(gameobject& o);
+
+// The game's own: the effects a running game makes (they give kinds 3 and 4 their meaning); the
+// editors place none, though a level file may hold them.
 // An explosion starting its clock at t, or a nuclear blast when the object's power is 90 or more.
 void set_as_explosion(gameobject& o, double t);
 void set_as_blood(gameobject& o, double t);
@@ -120,5 +123,6 @@ extern weaponrow theweapons[numofweapons];
 // Fills rows 0..11.
 void setweapons();
 
-// "Red", "Blue", "Green", "Yellow", "Purple", "Orange"; the colours are teamcolors.
+// The game's own: the team names it shows, "Red", "Blue", "Green", "Yellow", "Purple", "Orange";
+// the colours are teamcolors. Neither editor shows them.
 extern const char teamcolornames[numofteams][25];

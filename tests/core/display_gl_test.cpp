@@ -3,6 +3,7 @@
 #include "core/input.h"
 #include "core/prompt.h"
 #include "core/textures.h"
+#include "core/timing.h"
 #include "tests/support/glcontext.h"
 #include "tests/support/inputstate.h"
 
@@ -132,4 +133,36 @@ TEST_F(display_gl, prompt_refuses_characters_past_29)
     p.type();
     EXPECT_EQ(p.text, std::string(27, 'x') + "ab");
     reset_input();
+}
+
+TEST_F(display_gl, draw_FPS_writes_the_frame_count_at_its_place)
+{
+    // "FPS: 42" and "FPS: 43" in Allegro's 8 x 8 font from (2, 3): lit only inside the seven
+    // characters, and different only in the last.
+    const int yellow = makecol_depth(32, 255, 255, 0);
+    BITMAP* shown[2];
+    for(int i = 0; i < 2; ++i)
+    {
+        shown[i] = create_bitmap_ex(32, 80, 16);
+        clear_to_color(shown[i], makecol_depth(32, 0, 0, 255));
+        gameFPS = 42 + i;
+        draw_FPS(shown[i], 2, 3, yellow);
+    }
+    gameFPS = 30;
+    const int left = 2, top = 3, width = 7 * 8, lastchar = left + 6 * 8;
+    int lit = 0, outside = 0, changedbefore = 0, changedlast = 0;
+    for(int y = 0; y < 16; ++y)
+        for(int x = 0; x < 80; ++x)
+        {
+            bool on = getpixel(shown[0], x, y) == yellow;
+            lit += on;
+            outside += on && (x < left || x >= left + width || y < top || y >= top + 8);
+            bool changed = getpixel(shown[0], x, y) != getpixel(shown[1], x, y);
+            (x < lastchar ? changedbefore : changedlast) += changed;
+        }
+    EXPECT_GT(lit, 20);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(changedbefore, 0);
+    EXPECT_GT(changedlast, 0);
+    for(BITMAP* b : shown) destroy_bitmap(b);
 }

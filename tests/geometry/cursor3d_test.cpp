@@ -1,7 +1,7 @@
 // cursor3d_test.cpp: the mouse position as the 3D cursor's x and y.
 #include "geometry/cursor3d.h"
 
-#include "core/display.h"
+#include "core/program.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

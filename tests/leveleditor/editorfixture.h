@@ -31,7 +31,7 @@ protected:
     void frame(int dx = 0, int dy = 0)
     {
         clear_vkeybuf();
-        drawmodeview(*ed);
+        followcursor(*ed);
         ed->mousedx = dx;
         ed->mousedy = dy;
         levelinput(*ed);

@@ -2,9 +2,12 @@
 // what happens when its tables are full.
 #include "world/level.h"
 
+#include "geometry/modelfile.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -79,6 +82,34 @@ TEST_F(level, faces_without_texture_or_barrier)
     EXPECT_TRUE(map->mapquads[7].masked);
     expect_point(map->mapquads[6].points[2], 20, 0, 0); // flipped face 0 at the new position
     EXPECT_EQ(map->barriers[8].type, 0); // face 3 follows face 1 directly: face 2 made no barrier
+}
+
+TEST_F(level, the_edit_cube_shows_the_quads_that_stamping_makes)
+{
+    // The edit cube is drawn from cube_face_quad; a stamp must store the very same quads.
+    v3dcube cube = default_cube();
+    cube.texture[1] = 36;
+    cube.texture[3] = -1;
+    cube.texcoords[2][1][0] = 3;
+    cube.flip[4] = 1;
+    const v3dpoint pos = v3d(20, -10, 5);
+    map->mapquads[0].r = 0.25f; // stale content of a free slot is overwritten
+    ASSERT_TRUE(map->stamp_cube(pos, cube).placed);
+    int slot = 0;
+    for(int f = 0; f < 6; ++f)
+    {
+        v3dquad shown = cube_face_quad(pos, cube.vertices, cube.texture, cube.texcoords, cube.flip, f);
+        EXPECT_EQ(shown.used, cube.texture[f] >= 0) << f;
+        if(!shown.used) continue;
+        std::ostringstream want, got;
+        save_quad_corners(shown, want);
+        save_quad_surface(shown, want);
+        save_quad_corners(map->mapquads[slot], got);
+        save_quad_surface(map->mapquads[slot], got);
+        EXPECT_EQ(got.str(), want.str()) << "face " << f;
+        EXPECT_TRUE(map->mapquads[slot++].used);
+    }
+    EXPECT_EQ(usedquads(), 5);
 }
 
 TEST_F(level, a_stamp_that_does_not_fit_places_nothing)
