@@ -228,8 +228,9 @@ void objects(builder& b)
     b.scenery(lavarivermodel, platformx, 0, platformz + 1, 0, v3d(5, 0, 1));
 }
 
-// Navigation points at eye height over a 3 x 3 grid of cells with two-way links, one on the ramp
-// and one on the platform.
+// Navigation points at eye height over a 3 x 3 grid of cells with two-way links, one on the ramp,
+// one on the platform, and one beside each spawn the grid does not reach within 20 units, so a
+// player who starts there joins the graph.
 void navigation(builder& b)
 {
     const float eye = 6.3f;
@@ -250,6 +251,10 @@ void navigation(builder& b)
     b.map.place_navpt(10, cellmiddle(7, cell + eye, 1));
     twoway(5, 9);
     twoway(9, 10);
+    b.map.place_navpt(11, cellmiddle(6, eye, 6));
+    b.map.place_navpt(12, cellmiddle(1, eye, 6));
+    twoway(8, 11);
+    twoway(6, 12);
 
     for(const auto& s : {cellmiddle(0, eye, 0), cellmiddle(7, eye, 7), cellmiddle(0, eye, 7), cellmiddle(7, cell + eye, 2)})
     {
