@@ -106,9 +106,8 @@ void allegroGLinit()
     glEnable(GL_DEPTH_TEST);
     setupview();
     setuptextureformat();
-    std::string error;
-    if(!load_texture_objects("maintext.dat", texturesetsize, &error))
-        startupfailure("maintext.dat cannot be used: " + error);
+    if(outcome r = load_texture_objects("maintext.dat", texturesetsize); !r)
+        startupfailure("maintext.dat cannot be used: " + r.reason);
     setupdrawingstate();
 }
 

@@ -40,10 +40,9 @@ void loadskybox(leveleditor& ed)
     }
     // Read into a scratch model so that a damaged file leaves the sky box as it was.
     auto read = std::make_unique<v3dmodel>();
-    std::string error;
-    if(!load_model_file(path, *read, &error))
+    if(outcome r = load_model_file(path, *read); !r)
     {
-        ed.status.show("Could not read " + shown(path) + ": " + error);
+        ed.status.show("Could not read " + r.message());
         return;
     }
     ed.themap->skybox = *read;
@@ -69,12 +68,11 @@ void loadtextureset(leveleditor& ed)
         ed.status.show("Texture set not found: " + shown(m.alttexname));
         return;
     }
-    std::string error;
-    if(ed.loadtextures && !ed.loadtextures(m.alttexname, &error))
+    if(outcome r = ed.loadtextures ? ed.loadtextures(m.alttexname) : outcome(); !r)
     {
         // A file that is no texture set is not stored with the level either.
         m.alttextures = false;
-        ed.status.show("Could not read " + shown(m.alttexname) + ": " + error);
+        ed.status.show("Could not read " + r.message());
         return;
     }
     ed.status.show("Loaded " + shown(m.alttexname));
@@ -83,9 +81,8 @@ void loadtextureset(leveleditor& ed)
 void savecubeset(leveleditor& ed)
 {
     std::string name = ask(ed, "Save Cubes As: ");
-    std::string error;
-    if(savecubes(name, ed.cubeclipboard, &error)) ed.status.show("Saved " + shown(name));
-    else ed.status.show("Could not write " + shown(name) + ": " + error);
+    if(outcome r = savecubes(name, ed.cubeclipboard)) ed.status.show("Saved " + shown(name));
+    else ed.status.show("Could not write " + shown(name) + ": " + r.reason);
 }
 
 void loadcubeset(leveleditor& ed)
@@ -99,10 +96,9 @@ void loadcubeset(leveleditor& ed)
     // A damaged file leaves the clipboard as it was.
     v3dcube read[numofclipcubes];
     std::copy(ed.cubeclipboard, ed.cubeclipboard + numofclipcubes, read);
-    std::string error;
-    if(!loadcubes(name, read, &error))
+    if(outcome r = loadcubes(name, read); !r)
     {
-        ed.status.show("Could not read " + shown(name) + ": " + error);
+        ed.status.show("Could not read " + r.message());
         return;
     }
     std::copy(read, read + numofclipcubes, ed.cubeclipboard);
@@ -112,8 +108,8 @@ void loadcubeset(leveleditor& ed)
 void savelevel(leveleditor& ed)
 {
     std::string name = ask(ed, "Save As: ");
-    fileresult r = ed.themap->save_map(name);
-    if(r.ok) ed.status.show("Saved " + shown(name));
+    outcome r = ed.themap->save_map(name);
+    if(r) ed.status.show("Saved " + shown(name));
     else ed.status.show("Could not write " + shown(name) + ": " + r.reason);
 }
 
@@ -126,13 +122,13 @@ void loadlevel(leveleditor& ed)
         return;
     }
     // A damaged file leaves the level on screen as it was.
-    fileresult r = ed.themap->load_map(name, ed.loadtextures);
-    if(!r.ok)
+    outcome r = ed.themap->load_map(name, ed.loadtextures);
+    if(!r)
     {
-        ed.status.show("Could not read " + shown(name) + ": " + r.reason + "; the level is unchanged");
+        ed.status.show("Could not read " + r.message() + "; the level is unchanged");
         return;
     }
-    ed.status.show("Loaded " + shown(name));
+    ed.status.show("Loaded " + shown(name), r.problems);
 }
 
 } // namespace

@@ -24,12 +24,12 @@ void startleveleditor(leveleditor& ed)
     ed.loadtextures = load_alternate_texture_set;
     ed.camera = v3dcamera{0, 0, 5, 0, 0};
     for(v3dmodel& m : models) clear_model(m);
-    ed.themap->load_models();
-    std::string error;
-    if(!load_animations(&error))
-        std::fprintf(stderr, "kvl3lev_v2: animations.dat: %s; objects are shown without animation\n", error.c_str());
+    outcome models = ed.themap->load_models();
+    if(outcome r = load_animations(); !r)
+        std::fprintf(stderr, "kvl3lev_v2: %s; objects are shown without animation\n", r.message().c_str());
     setweapons();
     reseteditingstate(ed);
+    if(!models.problems.empty()) ed.status.show("", models.problems);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 

@@ -31,9 +31,8 @@ void savemodel(modeleditor& ed, const v3dmodel& m, const std::string& name, cons
         ed.status.show("No name given: nothing saved");
         return;
     }
-    std::string error;
-    if(save_model_file(name, m, &error)) ed.status.show("Saved " + name + what);
-    else ed.status.show("Could not write " + name + ": " + error);
+    if(outcome r = save_model_file(name, m)) ed.status.show("Saved " + name + what);
+    else ed.status.show("Could not write " + name + ": " + r.reason);
 }
 
 // Reads a model file into `into`. A file that is missing, or cannot be read to its end, changes
@@ -51,10 +50,9 @@ bool readmodel(modeleditor& ed, const std::string& name, v3dmodel& into)
         return false;
     }
     auto read = std::make_unique<v3dmodel>();
-    std::string error;
-    if(!load_model_file(name, *read, &error))
+    if(outcome r = load_model_file(name, *read); !r)
     {
-        ed.status.show("Could not read " + name + ": " + error);
+        ed.status.show("Could not read " + r.message());
         return false;
     }
     into = *read;

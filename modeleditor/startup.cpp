@@ -23,10 +23,8 @@ void loadanimationtable()
                      animationsname, working_folder().c_str());
         return;
     }
-    std::string error;
-    if(!load_animations(&error))
-        std::fprintf(stderr, "%s: %s: %s; the animations not read are empty\n", programname.c_str(), animationsname,
-                     error.c_str());
+    if(outcome r = load_animations(); !r)
+        std::fprintf(stderr, "%s: %s; the animations not read are empty\n", programname.c_str(), r.message().c_str());
 }
 
 } // namespace
@@ -38,9 +36,8 @@ void startmodeleditor(modeleditor& ed)
     setupview();
     setuptextureformat();
 
-    std::string error;
-    if(!load_texture_objects("maintext.dat", editortextures, &error))
-        startupfailure("maintext.dat cannot be used: " + error);
+    if(outcome r = load_texture_objects("maintext.dat", editortextures); !r)
+        startupfailure("maintext.dat cannot be used: " + r.reason);
     loadanimationtable();
 
     setupdrawingstate();

@@ -103,7 +103,7 @@ TEST_F(files, failed_commands_change_nothing_and_say_why)
 
     std::ofstream("short.mdl") << "1,2,3\n"; // not a whole model
     command({KEY_F3}, {"short.mdl"});
-    EXPECT_EQ(ed->status.text.rfind("Could not read short.mdl: ", 0), 0u) << ed->status.text;
+    EXPECT_EQ(ed->status.text, "Could not read short.mdl:2:1: the file ends early, in quad 0, corner 0, s");
     command({KEY_F7}, {"short.mdl"});
     EXPECT_EQ(modeltext(ed->themodel), before) << "a bad file never replaces the model on screen";
 
