@@ -37,3 +37,18 @@ void statusline::show(const std::string& message, const std::vector<outcome>& pr
     for(const outcome& p : problems)
         std::fprintf(stderr, "%s: %s\n", programname.c_str(), problemline(p).c_str());
 }
+
+std::vector<std::string> wrappedlines(const std::string& text, std::string::size_type width)
+{
+    std::vector<std::string> lines;
+    std::string rest = text;
+    while(rest.size() > width)
+    {
+        std::string::size_type cut = rest.rfind(' ', width);
+        if(cut == std::string::npos || cut == 0) cut = width;
+        lines.push_back(rest.substr(0, cut));
+        rest.erase(0, rest[cut] == ' ' ? cut + 1 : cut);
+    }
+    lines.push_back(rest);
+    return lines;
+}

@@ -20,3 +20,7 @@ struct statusline
     void advance(double dt);
     bool visible() const { return remaining > 0 && !text.empty(); }
 };
+
+// A message broken at spaces into lines of at most `width` characters (a word longer than that is
+// cut), for showing it across the view.
+std::vector<std::string> wrappedlines(const std::string& text, std::string::size_type width);

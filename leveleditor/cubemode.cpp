@@ -121,7 +121,7 @@ void cubecommands(leveleditor& ed)
     if(vkey(VKEY_MOUSE_LEFT))
     {
         outcome r = ed.themap->stamp_cube(ed.cursor, c);
-        if(!r) ed.status.show(r.reason);
+        if(!r) ed.shell.status.show(r.reason);
     }
     for(int n = 0; n < numofclipcubes; ++n)
         if(vkey(numberkeys[n]))

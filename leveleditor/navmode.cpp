@@ -21,13 +21,13 @@ void navcommands(leveleditor& ed)
             // A start point whose links are all in use keeps the link pending.
             outcome r = ed.themap->connect_navpts(ed.connectfrom, ed.selectednavpt);
             if(r) ed.connectfrom = -1;
-            else ed.status.show(r.reason);
+            else ed.shell.status.show(r.reason);
         }
     }
     if(vkey(KEY_L))
     {
         outcome r = ed.themap->place_spawn(navplacingpoint(ed));
-        if(!r) ed.status.show(r.reason);
+        if(!r) ed.shell.status.show(r.reason);
     }
     if(vkey(VKEY_MOUSE_LEFT)) ed.themap->place_navpt(ed.selectednavpt, navplacingpoint(ed), ed.navtype);
 }

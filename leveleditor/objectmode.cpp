@@ -82,7 +82,7 @@ void objectcommands(leveleditor& ed)
     if(vkey(VKEY_MOUSE_LEFT))
     {
         outcome r = ed.themap->place_object(o);
-        if(!r) ed.status.show(r.reason);
+        if(!r) ed.shell.status.show(r.reason);
     }
     for(int n = 0; n < numofobjectkeys; ++n)
         if(vkey(objectkeys[n])) choose(o, n);

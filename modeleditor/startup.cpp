@@ -2,30 +2,14 @@
 #include "modeleditor/modeleditor.h"
 
 #include "core/display.h"
-#include "core/files.h"
 #include "core/textures.h"
 
 #include <allegro.h>
 #include <GL/gl.h>
-#include <cstdio>
 
 namespace {
 
 const int editortextures = 121; // "maintext.dat" objects 0..120
-const char animationsname[] = "animations.dat";
-
-void loadanimationtable()
-{
-    clear_all_animations();
-    if(!file_exists(animationsname))
-    {
-        std::fprintf(stderr, "%s: %s not found in %s; starting with no animations\n", programname.c_str(),
-                     animationsname, working_folder().c_str());
-        return;
-    }
-    if(outcome r = load_animations(); !r)
-        std::fprintf(stderr, "%s: %s; the animations not read are empty\n", programname.c_str(), r.message().c_str());
-}
 
 } // namespace
 
@@ -36,12 +20,13 @@ void startmodeleditor(modeleditor& ed)
     setupview();
     setuptextureformat();
 
-    if(outcome r = load_texture_objects("maintext.dat", editortextures); !r)
-        startupfailure("maintext.dat cannot be used: " + r.reason);
-    loadanimationtable();
+    requirestartfile(load_texture_objects("maintext.dat", editortextures));
+    clear_all_animations();
+    optionalstartfile(ed.shell, load_animations(), "starting with no animations");
 
     setupdrawingstate();
-    ed.askname = promptname;
+    ed.shell.candraw = true;
+    ed.shell.askname = promptname;
     ed.drawpanel = drawcolorpanel;
     glClear(GL_COLOR_BUFFER_BIT);
 }

@@ -22,7 +22,7 @@ protected:
         reset_input();
         fofs = 0.02;
         setweapons();
-        ed->askname = nullptr; // a file command without an answer reads and writes nothing useful
+        ed->shell.askname = nullptr; // a file command without an answer reads and writes nothing useful
     }
     void TearDown() override { reset_input(); }
 

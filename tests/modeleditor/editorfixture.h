@@ -21,7 +21,7 @@ protected:
     {
         reset_input();
         fofs = 0.02;
-        ed->askname = nullptr; // a file command without an answer saves and loads nothing
+        ed->shell.askname = nullptr; // a file command without an answer saves and loads nothing
         mouse_x = 400;
         mouse_y = 300;
     }

@@ -4,7 +4,7 @@
 #include "geometry/modelfile.h"
 #include "world/cubefile.h"
 #include "world/level.h"
-#include "tests/world/workfolder.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 

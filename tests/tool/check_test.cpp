@@ -5,7 +5,7 @@
 #include "geometry/animation.h"
 #include "geometry/modelfile.h"
 #include "tests/tool/toolfixture.h"
-#include "tests/world/workfolder.h"
+#include "tests/support/tempfolder.h"
 #include "world/cubefile.h"
 #include "world/level.h"
 

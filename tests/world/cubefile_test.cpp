@@ -2,7 +2,7 @@
 #include "world/cubefile.h"
 
 #include "geometry/notice.h"
-#include "tests/world/workfolder.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 

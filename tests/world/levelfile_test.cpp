@@ -4,7 +4,7 @@
 #include "geometry/modelfile.h"
 #include "geometry/notice.h"
 #include "world/roster.h"
-#include "tests/world/workfolder.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "world/cubefile.h"
 #include "world/level.h"
 #include "world/roster.h"
-#include "tests/world/workfolder.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
