@@ -9,15 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include "tests/support/records.h"
 
 namespace {
-
-std::string modeltext(const v3dmodel& m)
-{
-    std::ostringstream out;
-    save_model(m, out);
-    return out.str();
-}
 
 // A model whose floats all have short exact decimal forms, with quads in and out of use.
 v3dmodel fixture()

@@ -11,6 +11,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include "tests/support/records.h"
 
 class leveleditortest : public ::testing::Test
 {
@@ -60,4 +61,3 @@ protected:
     }
 };
 
-inline bool samepoint(v3dpoint a, v3dpoint b) { return a.x == b.x && a.y == b.y && a.z == b.z; }

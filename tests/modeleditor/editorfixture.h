@@ -11,6 +11,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include "tests/support/records.h"
 
 class editor : public ::testing::Test
 {
@@ -44,4 +45,3 @@ protected:
     v3dquad& quad(int i) { return ed->themodel.quads[i]; }
 };
 
-inline bool samepoint(v3dpoint a, v3dpoint b) { return a.x == b.x && a.y == b.y && a.z == b.z; }

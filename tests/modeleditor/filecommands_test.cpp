@@ -11,17 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include "tests/support/records.h"
 
 namespace {
 
 const v3dpoint corners[4] = {v3d(0, 0, 0), v3d(1.5, 0, 0), v3d(1.5, -0.25, 2), v3d(0, 100, 0)};
-
-std::string modeltext(const v3dmodel& m)
-{
-    std::ostringstream out;
-    save_model(m, out);
-    return out.str();
-}
 
 std::string readall(const std::string& path)
 {

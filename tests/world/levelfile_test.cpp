@@ -11,15 +11,9 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include "tests/support/records.h"
 
 namespace {
-
-std::string leveltext(const gamemap& m)
-{
-    std::ostringstream out;
-    m.save_map(out);
-    return out.str();
-}
 
 std::string repeat(const std::string& s, int n)
 {
