@@ -61,14 +61,12 @@ public:
 
     void stamp(int x, int y, int z, const v3dcube& c)
     {
-        placeresult r = map.stamp_cube(cellpos(x, y, z), c);
-        if(!r.placed) fail(r.message);
+        if(outcome r = map.stamp_cube(cellpos(x, y, z), c); !r) fail(r.reason);
     }
 
     void object(const gameobject& o)
     {
-        placeresult r = map.place_object(o);
-        if(!r.placed) fail(r.message);
+        if(outcome r = map.place_object(o); !r) fail(r.reason);
     }
 
     // An item as the level editor's number keys set it up, placed in the middle of a cell on the
@@ -238,7 +236,7 @@ void navigation(builder& b)
     for(int i = 0; i < 3; ++i)
         for(int j = 0; j < 3; ++j) b.map.place_navpt(i * 3 + j, cellmiddle(grid[j], eye, grid[i]));
     auto twoway = [&](int a, int c) {
-        if(!b.map.connect_navpts(a, c).placed || !b.map.connect_navpts(c, a).placed) b.fail("link refused");
+        if(!b.map.connect_navpts(a, c) || !b.map.connect_navpts(c, a)) b.fail("link refused");
     };
     for(int i = 0; i < 3; ++i)
         for(int j = 0; j < 3; ++j)
@@ -258,8 +256,7 @@ void navigation(builder& b)
 
     for(const auto& s : {cellmiddle(0, eye, 0), cellmiddle(7, eye, 7), cellmiddle(0, eye, 7), cellmiddle(7, cell + eye, 2)})
     {
-        placeresult r = b.map.place_spawn(s);
-        if(!r.placed) b.fail(r.message);
+        if(outcome r = b.map.place_spawn(s); !r) b.fail(r.reason);
     }
 }
 
@@ -313,15 +310,13 @@ bool write_sample_level(const std::string& folder)
     navigation(b);
     map->list_builtin_roster();
 
-    std::string why;
-    if(!load_model_file(folder + "/models/skybox.mdl", map->skybox, &why)) b.fail("sky box: " + why);
+    if(outcome r = load_model_file(folder + "/models/skybox.mdl", map->skybox); !r) b.fail("sky box: " + r.message());
     map->hasskybox = true;
 
-    fileresult saved = map->save_map(folder + "/sample.map");
-    if(!saved.ok) b.fail("sample.map: " + saved.reason);
+    if(outcome r = map->save_map(folder + "/sample.map"); !r) b.fail(r.message());
 
     v3dcube set[numofclipcubes];
     samplecubes(set);
-    if(!savecubes(folder + "/sample.cub", set, &why)) b.fail("sample.cub: " + why);
+    if(outcome r = savecubes(folder + "/sample.cub", set); !r) b.fail(r.message());
     return b.ok;
 }
