@@ -17,10 +17,10 @@ prepare_work()
     "$KVL_SOURCE_DIR/scripts/prepare-work.sh" "$KVL_CONTENT_DIR" "$work"
 }
 
-# start_program <kvl3lev_v2|kvl3mod>: starts it in $work; stderr goes to $work/stderr.txt.
+# start_program <kvl3lev_v2|kvl3mod> [arguments]: starts it in $work; stderr goes to $work/stderr.txt.
 start_program()
 {
-    (cd "$work" && exec "$KVL_BUILD_DIR/$1" >"$work/stdout.txt" 2>"$work/stderr.txt") &
+    (cd "$work" && exec "$KVL_BUILD_DIR/$1" "${@:2}" >"$work/stdout.txt" 2>"$work/stderr.txt") &
     program_pid=$!
 }
 
