@@ -7,6 +7,7 @@
 #include "leveleditor/leveleditor.h"
 #include "world/objects.h"
 
+#include <allegro.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -30,8 +31,8 @@ std::unique_ptr<leveleditor> stresseditor()
 
 size_t heapinuse() { return mallinfo2().uordblks; }
 
-// One typical step of a session, by number: a stamp, an object, a navigation point with a link,
-// a face moved over ten frames, a cube stored, a cell cleared. Each is what the command does to
+// One typical step of a session, by number: a cube removed, an object turned, a navigation point
+// placed and linked, a face moved over ten frames, a cube stored, a cube stamped. Each is what the command does to
 // the record, named as the command names it, then the frame's record.
 void typicalstep(leveleditor& ed, int n)
 {
@@ -40,13 +41,17 @@ void typicalstep(leveleditor& ed, int n)
     ed.cursor = v3d((n % 20) * 10, 0, -(n / 20 % 20) * 10);
     switch(n % 6)
     {
-    case 0:
-        h.name("stamp cube");
-        m.stamp_cube(ed.cursor, ed.editcube);
+    case 0: // the stress level's tables are full: a cube's quads and barriers go first
+        h.name("remove 6 quads, 6 barriers");
+        for(int k = 0; k < numofcubefaces; ++k)
+        {
+            clear_quad(m.mapquads[(n * numofcubefaces + k) % numofmapquads]);
+            m.barriers[(n * numofcubefaces + k) % numofbarriers] = mapbarrier();
+        }
         break;
     case 1:
-        h.name("place object");
-        m.place_object(ed.objtemplate);
+        h.name("turn object");
+        m.objects[n % numofobjects].angy += objectturnstep;
         break;
     case 2:
         h.name("place navigation point");
@@ -54,24 +59,23 @@ void typicalstep(leveleditor& ed, int n)
         m.connect_navpts(n % numofnavpts, (n + 1) % numofnavpts);
         break;
     case 3:
-        // A drag: ten frames of one step (the key stays held in the record's eyes: the label is
-        // the same and no undo comes between).
+        // A drag: ten frames with X held are one step.
+        key[KEY_X] = 1;
         for(int f = 0; f < 10; ++f)
         {
-            h.name("move face");
+            h.namedrag("move face", KEY_X);
             movevertices(ed.editcube.vertices, ed.selectedface, 0, 0, 1);
             recordframe(ed.shell);
         }
+        key[KEY_X] = 0;
         return;
     case 4:
         h.name("store cube");
         storecube(ed, n % numofclipcubes);
-        ed.editcube.texture[0] = n % 100;
         break;
     case 5:
-        h.name("remove");
-        for(v3dquad& q : m.mapquads)
-            if(q.used && q.points[0].x == ed.cursor.x) clear_quad(q);
+        h.name("stamp cube");
+        m.stamp_cube(ed.cursor, ed.editcube);
         break;
     }
     recordframe(ed.shell);
@@ -109,6 +113,7 @@ void BM_history_undo_redo_of_a_load_sized_step(benchmark::State& state)
     auto fresh = std::make_unique<gamemap>();
     *ed->themap = *fresh; // the whole level replaced, as F3 does
     recordframe(ed->shell);
+    state.counters["step_MiB"] = double(ed->shell.changes.bytes()) / mib;
     for(auto _ : state)
     {
         ed->shell.changes.undo();

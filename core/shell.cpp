@@ -29,7 +29,13 @@ std::string askfor(editorshell& sh, const std::string& prompt)
 void advancetiming(editorshell& sh)
 {
     FPS_loop();
-    fofs = std::min(FPS_to_fofs(), maxfofs);
+    // The frame counter speaks for the last half second: when frames get much faster (a long
+    // status line gone from the view), it would move each of them by a slow frame's time. A frame
+    // never moves further than the time it took.
+    auto now = std::chrono::steady_clock::now();
+    double took = sh.lastframe ? std::chrono::duration<double>(now - *sh.lastframe).count() : maxfofs;
+    sh.lastframe = now;
+    fofs = std::min({FPS_to_fofs(), maxfofs, std::max(took, minfofs)});
     clear_vkeybuf();
     sh.status.advance(fofs);
 }

@@ -13,13 +13,16 @@
 #include "core/outcome.h"
 #include "core/status.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 
 const double maxfofs = 0.1; // a frame never moves more than a tenth of a second's worth
+const double minfofs = 1e-6; // nor less than this
 
 // Asks the user for a file name; the argument is the prompt text.
 using nameasker = std::function<std::string(const std::string& prompt)>;
@@ -66,6 +69,7 @@ struct editorshell
     std::string hint;       // shown in place of an empty status line until the first command
     std::function<double()> clock;  // seconds, for the recovery file's period (start-up sets it)
     double lastrecovery = -1;       // when the recovery file was last written or the work became unsaved
+    std::optional<std::chrono::steady_clock::time_point> lastframe; // when the last frame was shown
 };
 
 // The name prompt: keys still down from the command (the F2 itself, the 0 of F6 + 0) count as
@@ -73,7 +77,7 @@ struct editorshell
 std::string askfor(editorshell& sh, const std::string& prompt);
 
 // Frame timing after the frame is shown: counts it, sets fofs from the frame counter (at most
-// maxfofs), releases latched keys and ages the status line.
+// maxfofs, and at most the time since the last frame), releases latched keys and ages the status line.
 void advancetiming(editorshell& sh);
 
 // The shell's input of a frame, before the editor's own: an open overlay takes the keys. False
