@@ -43,7 +43,8 @@ void drawfilelabel(const editorshell& sh, const FONT* font, float x, float y)
 {
     if(!sh.candraw) return;
     glLoadIdentity();
-    hudtextshadowed(font, x, y, hudz, 255, 255, 160, filelabel(sh));
+    // Without a shadow, as the help lines: text is the dearest thing a frame draws.
+    hudtext(font, x, y, hudz, 255, 255, 160, filelabel(sh));
 }
 
 void drawoverlay(const editorshell& sh)

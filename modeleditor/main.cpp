@@ -23,7 +23,7 @@ const programinfo about = {
     "Esc quits at once: unsaved work is kept in autosave.mdl, which F3 loads back. FILE, when\n"
     "given, is loaded at start as F3 loads it.\n"};
 
-const char modelhint[] = "Hold Space: keys - F3: load a model"; // left of the cursor readout
+const char modelhint[] = "Space: keys - F3: load"; // short: left of the cursor readout
 
 } // namespace
 

@@ -2,6 +2,8 @@
 # removing a placed object, a quad built and undone in the model editor, the recovery file written
 # by Esc and loaded back, a level named on the command line, and the start-up hint.
 source "$(dirname "$0")/leveleditor_lib.sh"
+# Keys held longer, so that a frame slowed down by a busy machine still sees every key of a name.
+presshold=0.25
 
 # ctrl <key>: Ctrl held a moment before and after the key, so that no frame sees the key alone.
 ctrl() { xdotool keydown ctrl; sleep 0.1; press "$1"; xdotool keyup ctrl; sleep 0.1; }

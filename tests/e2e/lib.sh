@@ -42,10 +42,11 @@ wait_window()
     return 1
 }
 
-# press <keysym> [more keysyms held together]: holds the keys about 100 ms.
+# press <keysym> [more keysyms held together]: holds the keys about 100 ms ($presshold seconds when
+# a test sets it).
 press()
 {
-    xdotool keydown "$@"; sleep 0.12; xdotool keyup "$@"; sleep 0.1
+    xdotool keydown "$@"; sleep "${presshold:-0.12}"; xdotool keyup "$@"; sleep 0.1
 }
 
 # type_name <text>: types letters, digits, full stops and spaces into a prompt, then Enter.
