@@ -14,6 +14,7 @@ struct programinfo
 // help2man reads the manual pages' version from.
 std::string versionline(const std::string& name);
 
-// Answers --help and --version on stdout and returns 0; any other argument gets the usage on stderr
-// and 2; no argument at all returns -1: the program starts as usual.
-int handlecommandline(int argc, char** argv, const programinfo& info);
+// Answers --help and --version on stdout and returns 0. With `file` given, one argument that is
+// not an option is a file to open: it goes there and -1 is returned, as for no argument at all
+// (the program starts as usual). Anything else gets the usage on stderr and 2.
+int handlecommandline(int argc, char** argv, const programinfo& info, std::string* file = nullptr);

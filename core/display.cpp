@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <unistd.h>
+#include <csignal>
 
 FONT* allegro_fnt = nullptr;
 float allegro_fnt_scale = 16.0f;
@@ -26,6 +27,9 @@ FONT* comicfont = nullptr;
 void startlibraries(const std::string& name)
 {
     programname = name;
+    // A file-size limit (ulimit -f) then makes a save fail with its reason instead of ending the
+    // editor with every unsaved change.
+    std::signal(SIGXFSZ, SIG_IGN);
     // AllegroGL draws through X; without a display nothing can be shown, so say so plainly.
     const char* display = std::getenv("DISPLAY");
     if(!display || !*display)

@@ -9,16 +9,20 @@
 //     advancetiming(shell); ... if(shellinput(shell)) <the editor's input steps>
 #pragma once
 
+#include "core/history.h"
 #include "core/outcome.h"
 #include "core/status.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 
 const double maxfofs = 0.1; // a frame never moves more than a tenth of a second's worth
+const double minfofs = 1e-6; // nor less than this
 
 // Asks the user for a file name; the argument is the prompt text.
 using nameasker = std::function<std::string(const std::string& prompt)>;
@@ -30,7 +34,10 @@ struct document
     std::string kind;                                        // "level", "model": for messages
     std::function<void(std::ostream& out)> write;            // the whole document as its file holds it
     std::function<outcome(const std::string& file)> read;    // a whole file; a failure changes nothing
+    std::string recoveryfile;                                // "autosave.map": unsaved work kept on quit
 };
+
+const double autosaveseconds = 120; // unsaved work is written to the recovery file this often
 
 struct editorshell;
 
@@ -56,6 +63,13 @@ struct editorshell
     std::string docfile;    // the file the document was last saved to or loaded from; empty at first
     std::unique_ptr<overlay> openoverlay; // shown over the picture, or none
     std::set<std::string> backupsaid; // names whose backup the status line has named once
+    history changes;        // the document's steps and the other record parts that are undone
+    bool fileevent = false; // the document was saved or loaded this frame: it is what the file holds
+    bool savedonce = false; // the document was saved in this run
+    std::string hint;       // shown in place of an empty status line until the first command
+    std::function<double()> clock;  // seconds, for the recovery file's period (start-up sets it)
+    double lastrecovery = -1;       // when the recovery file was last written or the work became unsaved
+    std::optional<std::chrono::steady_clock::time_point> lastframe; // when the last frame was shown
 };
 
 // The name prompt: keys still down from the command (the F2 itself, the 0 of F6 + 0) count as
@@ -63,12 +77,32 @@ struct editorshell
 std::string askfor(editorshell& sh, const std::string& prompt);
 
 // Frame timing after the frame is shown: counts it, sets fofs from the frame counter (at most
-// maxfofs), releases latched keys and ages the status line.
+// maxfofs, and at most the time since the last frame), releases latched keys and ages the status line.
 void advancetiming(editorshell& sh);
 
 // The shell's input of a frame, before the editor's own: an open overlay takes the keys. False
 // while the editor's commands are not to run.
 bool shellinput(editorshell& sh);
+
+// The end of a frame's input: what the commands changed becomes one step of the history (or
+// extends the drag going on); the recovery file is written when the work has been unsaved for
+// autosaveseconds.
+void recordframe(editorshell& sh);
+// Ctrl+Z and Ctrl+Y (Ctrl without Shift): undo and redo, said on the status line ("Undone: stamp
+// cube", "Nothing to undo"). The editors' own Z and Y do not run while undokeys() holds.
+void undoredo(editorshell& sh);
+bool undokeys();
+
+// After start-up: the history starts from the record as it is, the hint is shown and a recovery
+// file left from last time is offered ("Unsaved work from last time: F3 autosave.map").
+void startediting(editorshell& sh, const std::string& hint);
+// The file named on the command line, loaded as F3 loads it.
+void opendocument(editorshell& sh, const std::string& file);
+// Esc: unsaved work goes to the recovery file, said on stderr; after a save with nothing unsaved
+// the recovery file is removed.
+void quitediting(editorshell& sh);
+// Writes the recovery file now; true when it was written.
+bool writerecovery(editorshell& sh);
 
 // Names in messages: as the user typed them, with the folder a command puts in front, in the
 // host's form ("models/sky.mdl").
@@ -113,12 +147,16 @@ void optionalstartfile(editorshell& sh, const outcome& r, const std::string& wit
                        const std::vector<outcome>& problems = {});
 
 // The shell's drawing, in shelldraw.cpp of the drawing library.
+struct FONT;
 // The window's name prompt: white, at the left edge halfway up, empty to start with, at the depth
 // at which allegro_fnt shows at the same size in both editors.
 std::string promptname(const std::string& prompt);
-// Draws the status line while it is visible in `font`, broken into lines of at most `width`
+// The file being edited, "*" after it while it has unsaved changes: "sample.map *", "new level".
+std::string filelabel(const editorshell& sh);
+// Draws filelabel at (x, y).
+void drawfilelabel(const editorshell& sh, const FONT* font, float x, float y);
+// Draws the status line while it is visible (else the hint, until the first command) in `font`, broken into lines of at most `width`
 // characters, the last at (x, y) and the others above it.
-struct FONT;
 void drawstatus(const editorshell& sh, const FONT* font, float x, float y, size_t width, float spacing);
 // Draws the open overlay, if any.
 void drawoverlay(const editorshell& sh);

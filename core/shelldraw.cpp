@@ -26,15 +26,25 @@ std::string promptname(const std::string& prompt)
 
 void drawstatus(const editorshell& sh, const FONT* font, float x, float y, size_t width, float spacing)
 {
-    if(!sh.candraw || !sh.status.visible()) return;
+    if(!sh.candraw) return;
+    const std::string& text = sh.status.visible() ? sh.status.text : sh.hint;
+    if(text.empty()) return;
     glLoadIdentity();
-    std::vector<std::string> lines = wrappedlines(sh.status.text, width);
+    std::vector<std::string> lines = wrappedlines(text, width);
     float top = y + spacing * float(lines.size() - 1);
     for(const std::string& line : lines)
     {
         hudtextshadowed(font, x, top, hudz, 255, 255, 255, line);
         top -= spacing;
     }
+}
+
+void drawfilelabel(const editorshell& sh, const FONT* font, float x, float y)
+{
+    if(!sh.candraw) return;
+    glLoadIdentity();
+    // Without a shadow, as the help lines: text is the dearest thing a frame draws.
+    hudtext(font, x, y, hudz, 255, 255, 160, filelabel(sh));
 }
 
 void drawoverlay(const editorshell& sh)

@@ -7,6 +7,8 @@ struct v3dpoint
 };
 
 inline v3dpoint v3d(double x, double y, double z) { return v3dpoint{float(x), float(y), float(z)}; }
+// The same point, exactly.
+inline bool samepoint(v3dpoint a, v3dpoint b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 // The eye: position, turn about the vertical axis (angy) and tilt about X (angx), in degrees. The
 // drawing side applies it with apply_camera (modeldraw.h).

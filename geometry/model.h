@@ -33,5 +33,10 @@ void clear_model(v3dmodel& m);
 // Resets one quad to the cleared values.
 void clear_quad(v3dquad& q);
 
+// Every field alike (what a model file keeps of a quad and what a level file keeps of a free quad).
+bool samequad(const v3dquad& a, const v3dquad& b);
+// Every quad and the placement alike.
+bool samemodel(const v3dmodel& a, const v3dmodel& b);
+
 // The model roster: objects, character figures and levels refer to a model by its index here.
 extern v3dmodel models[numofmodels];

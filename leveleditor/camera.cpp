@@ -52,5 +52,5 @@ void movecamera(leveleditor& ed)
         c.z += float(d * std::sin(a));
     }
     if(vvkey(KEY_Q)) c.y += float(d);
-    if(vvkey(KEY_Z)) c.y -= float(d);
+    if(vvkey(KEY_Z) && !undokeys()) c.y -= float(d); // Ctrl+Z is undo
 }

@@ -5,6 +5,7 @@
 
 #include <allegro.h>
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -27,18 +28,44 @@ void mousestep(leveleditor& ed, int x, int y)
     v3dcube& c = ed.editcube;
     int f = ed.selectedface;
     float d = float(gridstep * ed.stepfactor);
-    if(key[KEY_X]) movevertices(c.vertices, f, x * d, -y * d, 0);
-    else if(key[KEY_E]) stretch(c.texcoords[f], x ? 0 : 1, x ? x : y);
+    history& h = ed.shell.changes;
+    if(key[KEY_X])
+    {
+        h.namedrag("move face", KEY_X);
+        movevertices(c.vertices, f, x * d, -y * d, 0);
+    }
+    else if(key[KEY_E])
+    {
+        h.namedrag("stretch face", KEY_E);
+        stretch(c.texcoords[f], x ? 0 : 1, x ? x : y);
+    }
 }
 
 void wheelstep(leveleditor& ed, int direction)
 {
     v3dcube& c = ed.editcube;
     int f = ed.selectedface;
-    if(key[KEY_X]) movevertices(c.vertices, f, 0, 0, direction * gridstep * ed.stepfactor);
-    else if(key[KEY_E]) expandvertices(c.vertices, f, direction * cubeexpandstep * ed.stepfactor);
-    else if(key[KEY_K]) expandvertices2(c.vertices, f, direction * cubeexpandstep * ed.stepfactor);
-    else c.texture[f] += direction * int(gridstep * ed.stepfactor);
+    history& h = ed.shell.changes;
+    if(key[KEY_X])
+    {
+        h.namedrag("move face", KEY_X);
+        movevertices(c.vertices, f, 0, 0, direction * gridstep * ed.stepfactor);
+    }
+    else if(key[KEY_E])
+    {
+        h.namedrag("stretch face", KEY_E);
+        expandvertices(c.vertices, f, direction * cubeexpandstep * ed.stepfactor);
+    }
+    else if(key[KEY_K])
+    {
+        h.namedrag("stretch face sideways", KEY_K);
+        expandvertices2(c.vertices, f, direction * cubeexpandstep * ed.stepfactor);
+    }
+    else
+    {
+        h.name("face texture");
+        c.texture[f] += direction * int(gridstep * ed.stepfactor);
+    }
 }
 
 void rotatetexcoords(int (*coords)[2])
@@ -96,8 +123,17 @@ void cubecommands(leveleditor& ed)
     // -1 is "no face"; the upper end keeps the number inside the texture and mask tables.
     c.texture[f] = std::clamp(c.texture[f], -1, lastfacetexture);
 
-    if(vkey(KEY_R)) rotatetexcoords(c.texcoords[f]);
-    if(vkey(KEY_F)) std::swap(c.texcoords[f][0], c.texcoords[f][2]);
+    history& h = ed.shell.changes;
+    if(vkey(KEY_R))
+    {
+        h.name("turn face texture");
+        rotatetexcoords(c.texcoords[f]);
+    }
+    if(vkey(KEY_F))
+    {
+        h.name("flip face texture");
+        std::swap(c.texcoords[f][0], c.texcoords[f][2]);
+    }
     if(vkey(KEY_C))
     {
         if(ctrlheld())
@@ -105,28 +141,43 @@ void cubecommands(leveleditor& ed)
             ed.texclipboard = c.texture[f];
             copycoords(c.texcoords[f], ed.texclipcoords);
         }
-        else c.barrier[f] = nextbarrier(c.barrier[f]);
+        else
+        {
+            h.name("barrier type");
+            c.barrier[f] = nextbarrier(c.barrier[f]);
+        }
     }
     if(vkey(KEY_V))
     {
         if(ctrlheld())
         {
+            h.name("paste face texture");
             c.texture[f] = ed.texclipboard;
             copycoords(ed.texclipcoords, c.texcoords[f]);
         }
-        else c.flip[f] = 1 - c.flip[f];
+        else
+        {
+            h.name("flip face");
+            c.flip[f] = 1 - c.flip[f];
+        }
     }
     if(vkey(KEY_L))
+    {
+        h.name("turn cube");
         for(v3dpoint& p : c.vertices) p = v3d(p.z, p.y, -p.x);
+    }
     if(vkey(VKEY_MOUSE_LEFT))
     {
+        h.name("stamp cube");
         outcome r = ed.themap->stamp_cube(ed.cursor, c);
         if(!r) ed.shell.status.show(r.reason);
     }
     for(int n = 0; n < numofclipcubes; ++n)
         if(vkey(numberkeys[n]))
         {
-            if(altheld() && n >= 1) recallcube(ed, n);
+            bool recall = altheld() && n >= 1;
+            h.name((recall ? "recall cube " : "store cube ") + std::to_string(n));
+            if(recall) recallcube(ed, n);
             else storecube(ed, n);
         }
 }

@@ -16,6 +16,8 @@ const std::string::size_type statuswidth = 58; // characters of the comic font a
 const float statusy = -0.92f;      // the bottom line of the view
 const float statusnavy = -0.82f;   // above "Nav Selected" in navigation mode
 const float statusspacing = 0.07f;
+const float filelabelx = 0.35f;    // the top right corner, which no mode's text reaches
+const float filelabely = 0.92f;
 
 void drawcubeview(const leveleditor& ed)
 {
@@ -80,5 +82,6 @@ void drawhelp(const leveleditor& ed)
 
 void drawstatus(const leveleditor& ed)
 {
+    drawfilelabel(ed.shell, comicfont, filelabelx, filelabely);
     drawstatus(ed.shell, comicfont, -0.95f, ed.editmode == modenavpts ? statusnavy : statusy, statuswidth, statusspacing);
 }

@@ -21,6 +21,7 @@ void loadskybox(leveleditor& ed)
     auto read = std::make_unique<v3dmodel>();
     auto readsky = [&](const std::string& path) { return load_model_file(path, *read); };
     if(!loadname(ed.shell, name) || !loadfile(ed.shell, modelfolder + name, readsky)) return;
+    ed.shell.changes.name("load sky box");
     ed.themap->skybox = *read;
     ed.themap->hasskybox = true;
     ed.shell.status.show("Sky box loaded");
@@ -28,6 +29,7 @@ void loadskybox(leveleditor& ed)
 
 void unloadskybox(leveleditor& ed)
 {
+    ed.shell.changes.name("unload sky box");
     bool had = ed.themap->hasskybox;
     ed.themap->hasskybox = false;
     if(had) ed.shell.status.show("Sky box unloaded");
@@ -37,6 +39,7 @@ void loadtextureset(leveleditor& ed)
 {
     std::string name = askfor(ed.shell, "Load Texture Set: ");
     if(!loadname(ed.shell, name)) return;
+    ed.shell.changes.name("load texture set");
     // The name stays with the level whatever happens; the set is stored with it only when it loads.
     // A set that does not load leaves the textures loaded last in use.
     gamemap& m = *ed.themap;
@@ -60,6 +63,7 @@ void loadcubeset(leveleditor& ed)
     v3dcube read[numofclipcubes];
     std::copy(ed.cubeclipboard, ed.cubeclipboard + numofclipcubes, read);
     if(!loadfile(ed.shell, name, [&](const std::string& path) { return loadcubes(path, read); })) return;
+    ed.shell.changes.name("load cube set");
     std::copy(read, read + numofclipcubes, ed.cubeclipboard);
     ed.shell.status.show("Loaded " + shownname(name));
 }

@@ -40,5 +40,6 @@ void levelframe(leveleditor& ed)
     advancetiming(ed.shell);
     readmouse(ed);
     if(shellinput(ed.shell)) levelinput(ed);
+    recordframe(ed.shell);
     run_globaltimer();
 }

@@ -28,6 +28,7 @@ void addfilelines(std::vector<hudline>& lines, float top)
         add(lines, y, text);
         y -= 0.1f;
     }
+    add(lines, y, "(Backspace) Remove, (Ctrl+Z/Y) Undo / Redo");
 }
 
 void cubelines(const leveleditor& ed, std::vector<hudline>& lines)

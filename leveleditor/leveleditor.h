@@ -101,6 +101,10 @@ void movecamera(leveleditor& ed);
 void modekeys(leveleditor& ed);      // Space: help; End: next mode
 void modecommands(leveleditor& ed);  // the current mode's commands, grid-cursor steps first
 void selectionkeys(leveleditor& ed); // Delete, then Insert
+// Backspace: cube mode removes every quad and barrier inside the edit cube's box; object mode the
+// objects standing in the cursor's cell; navigation mode the selected point with every link to
+// and from it, and the spawns in the cursor's cell. One step of the history; says what it removed.
+void removekeys(leveleditor& ed);
 void filecommands(leveleditor& ed);  // F5, F6, F7, F9, F10, F2, F3 as held keys
 
 // The grid-cursor steps shared by the modes; returns what they left to the mode.

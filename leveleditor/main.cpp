@@ -21,13 +21,18 @@ const programinfo about = {
     "\n"
     "Space shows the keys of the current mode; End changes the mode (cubes, objects, navigation\n"
     "points); W/A/S/D/Q/Z fly, the mouse looks around; the right button with the mouse and the\n"
-    "wheel moves the grid cursor; F2/F3 save and load a level; Esc quits without saving.\n"};
+    "wheel moves the grid cursor; Backspace removes what the cursor's cell holds; Ctrl+Z and Ctrl+Y\n"
+    "undo and redo; F2/F3 save and load a level. Esc quits at once: unsaved work is kept in\n"
+    "autosave.map, which F3 loads back. FILE, when given, is loaded at start as F3 loads it.\n"};
+
+const char levelhint[] = "Space: keys of this mode - F3: load a level - End: next mode";
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if(int status = handlecommandline(argc, argv, about); status >= 0) return status;
+    std::string file;
+    if(int status = handlecommandline(argc, argv, about, &file); status >= 0) return status;
     screenwin = false;
     startlibraries("kvl3lev_v2");
     std::unique_ptr<leveleditor> ed = make_leveleditor();
@@ -39,8 +44,11 @@ int main(int argc, char** argv)
     clear_all_animations();
     make_allegro_fnt(16.0f);
     startleveleditor(*ed);
+    if(!file.empty()) opendocument(ed->shell, file);
+    startediting(ed->shell, levelhint);
 
     while(!key[KEY_ESC]) levelframe(*ed);
+    quitediting(ed->shell);
     return 0;
 }
 END_OF_MAIN()

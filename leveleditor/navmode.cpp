@@ -4,6 +4,7 @@
 #include "core/input.h"
 
 #include <allegro.h>
+#include <string>
 
 v3dpoint navplacingpoint(const leveleditor& ed)
 {
@@ -18,6 +19,7 @@ void navcommands(leveleditor& ed)
         if(ed.connectfrom < 0) ed.connectfrom = ed.selectednavpt;
         else
         {
+            ed.shell.changes.name("link " + std::to_string(ed.connectfrom) + " to " + std::to_string(ed.selectednavpt));
             // A start point whose links are all in use keeps the link pending.
             outcome r = ed.themap->connect_navpts(ed.connectfrom, ed.selectednavpt);
             if(r) ed.connectfrom = -1;
@@ -26,10 +28,15 @@ void navcommands(leveleditor& ed)
     }
     if(vkey(KEY_L))
     {
+        ed.shell.changes.name("place spawn");
         outcome r = ed.themap->place_spawn(navplacingpoint(ed));
         if(!r) ed.shell.status.show(r.reason);
     }
-    if(vkey(VKEY_MOUSE_LEFT)) ed.themap->place_navpt(ed.selectednavpt, navplacingpoint(ed), ed.navtype);
+    if(vkey(VKEY_MOUSE_LEFT))
+    {
+        ed.shell.changes.name("place navigation point " + std::to_string(ed.selectednavpt));
+        ed.themap->place_navpt(ed.selectednavpt, navplacingpoint(ed), ed.navtype);
+    }
 }
 
 void navselection(leveleditor& ed)

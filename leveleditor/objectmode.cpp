@@ -81,6 +81,7 @@ void objectcommands(leveleditor& ed)
     if(vkey(KEY_V)) o.angx -= objectturnstep;
     if(vkey(VKEY_MOUSE_LEFT))
     {
+        ed.shell.changes.name("place object");
         outcome r = ed.themap->place_object(o);
         if(!r) ed.shell.status.show(r.reason);
     }

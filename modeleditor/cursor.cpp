@@ -45,7 +45,7 @@ void cursordepth(modeleditor& ed)
         return;
     }
     if(key[KEY_A]) ed.cursor.z += float(fofs);
-    if(key[KEY_Z]) ed.cursor.z -= float(fofs);
+    if(key[KEY_Z] && !undokeys()) ed.cursor.z -= float(fofs); // Ctrl+Z is undo
 }
 
 void mousecursor(modeleditor& ed)

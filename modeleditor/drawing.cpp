@@ -17,6 +17,8 @@ namespace {
 // The status line in allegro_fnt: as many characters as fit left of the cursor readout.
 const std::string::size_type statuswidth = 44;
 const float statusspacing = 0.07f;
+const float filelabelx = 0.2f;  // above the cursor readout
+const float filelabely = -0.8f;
 
 struct helpline
 {
@@ -36,6 +38,7 @@ const helpline helplines[] = {
     {-0.95f, -0.2f, "(C) Toggle mouse control, (I) Orgn"},
     {-0.95f, -0.3f, "(B) Place node, (N) Remove node"},
     {-0.95f, -0.4f, "(F2/F3) Save / Load Model"},
+    {-0.95f, -0.5f, "(Ctrl+Z/Y) Undo / Redo"},
 };
 
 // A colour component 0..1 as the panel shows it: times 255, truncated.
@@ -65,6 +68,7 @@ void drawhud(const modeleditor& ed)
         hudprintf(allegro_fnt, -0.9f, 0.6f, hudz, 0, 255, 255, "Selected Text #: %d (O/P)", ed.selectedtexture);
         for(const helpline& h : helplines) hudtext(allegro_fnt, h.x, h.y, hudz, 0, 255, 255, h.text);
     }
+    drawfilelabel(ed.shell, allegro_fnt, filelabelx, filelabely);
     // Below the cursor readout, so a long message never runs into it.
     drawstatus(ed.shell, allegro_fnt, -0.95f, -0.95f, statuswidth, statusspacing);
 }

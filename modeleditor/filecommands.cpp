@@ -29,6 +29,7 @@ void splicecommand(modeleditor& ed)
     auto read = std::make_unique<v3dmodel>();
     if(!loadfile(ed.shell, name, [&](const std::string& path) { return load_model_file(path, *read); })) return;
     ed.partmodel = *read;
+    ed.shell.changes.name("splice " + shownname(name));
     splice_models(ed.themodel, ed.partmodel);
     ed.shell.status.show("Spliced " + shownname(name));
 }

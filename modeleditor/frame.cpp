@@ -11,5 +11,6 @@ void modelframe(modeleditor& ed)
     presentframe(ed.shell);
     advancetiming(ed.shell);
     if(shellinput(ed.shell)) modelinput(ed);
+    recordframe(ed.shell);
     run_globaltimer();
 }

@@ -19,13 +19,18 @@ const programinfo about = {
     "\n"
     "Hold Space for the keys; the mouse moves the 3D cursor, B places a corner (four make a quad),\n"
     "the arrows turn the camera, X with 1..9, 0, -, = plays an animation; F2/F3 save and load a\n"
-    "model, F6 with a key saves a body part, F7 splices a model in; Esc quits without saving.\n"};
+    "model, F6 with a key saves a body part, F7 splices a model in; Ctrl+Z and Ctrl+Y undo and redo.\n"
+    "Esc quits at once: unsaved work is kept in autosave.mdl, which F3 loads back. FILE, when\n"
+    "given, is loaded at start as F3 loads it.\n"};
+
+const char modelhint[] = "Space: keys - F3: load"; // short: left of the cursor readout
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if(int status = handlecommandline(argc, argv, about); status >= 0) return status;
+    std::string file;
+    if(int status = handlecommandline(argc, argv, about, &file); status >= 0) return status;
     startlibraries("kvl3mod");
     install_FPS_counter();
     requestglcontext();
@@ -36,7 +41,10 @@ int main(int argc, char** argv)
 
     std::unique_ptr<modeleditor> ed = make_modeleditor();
     startmodeleditor(*ed);
+    if(!file.empty()) opendocument(ed->shell, file);
+    startediting(ed->shell, modelhint);
     while(!key[KEY_ESC]) modelframe(*ed);
+    quitediting(ed->shell);
     return 0;
 }
 END_OF_MAIN()

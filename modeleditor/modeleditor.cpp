@@ -19,6 +19,25 @@ std::unique_ptr<modeleditor> make_modeleditor()
         if(r) e->themodel = *read;
         return r;
     };
+    ed->shell.doc.recoveryfile = "autosave.mdl";
+    history& h = ed->shell.changes;
+    h.watcharray<v3dquad>(e->themodel.quads, numofmodelquads, samequad);
+    struct placement
+    {
+        float x, y, z, angy, angx;
+    };
+    h.watch<placement>(
+        1, [e](size_t) { return placement{e->themodel.x, e->themodel.y, e->themodel.z, e->themodel.angy, e->themodel.angx}; },
+        [e](size_t, const placement& p) {
+            e->themodel.x = p.x;
+            e->themodel.y = p.y;
+            e->themodel.z = p.z;
+            e->themodel.angy = p.angy;
+            e->themodel.angx = p.angx;
+        },
+        [](const placement& a, const placement& b) {
+            return a.x == b.x && a.y == b.y && a.z == b.z && a.angy == b.angy && a.angx == b.angx;
+        });
     return ed;
 }
 

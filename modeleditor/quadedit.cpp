@@ -46,6 +46,7 @@ void reversequad(modeleditor& ed)
     if(!vkey(KEY_S)) return;
     // Texture coordinates stay with the corner numbers; only the positions turn round.
     v3dpoint* p = selected(ed).points;
+    ed.shell.changes.name("reverse quad");
     std::swap(p[0], p[3]);
     std::swap(p[1], p[2]);
 }
@@ -61,6 +62,7 @@ void vertexkeys(modeleditor& ed)
     }
     if(key[KEY_T])
     {
+        ed.shell.changes.namedrag("move corner", KEY_T);
         for(int c = 0; c < 4; ++c)
             if(key[cornerkeys[c]]) q.points[c] = ed.cursor;
     }
@@ -78,6 +80,7 @@ void nodekeys(modeleditor& ed)
         if(ed.numofnodes < 4) ed.nodes[ed.numofnodes++] = ed.cursor;
         if(ed.numofnodes == 4)
         {
+            ed.shell.changes.name("build quad");
             selected(ed) = newquad(ed.nodes);
             ed.numofnodes = 0;
         }
@@ -87,13 +90,16 @@ void nodekeys(modeleditor& ed)
 
 void removequad(modeleditor& ed)
 {
-    if(key[KEY_R]) selected(ed).used = false;
+    if(!key[KEY_R]) return;
+    ed.shell.changes.name("remove quad");
+    selected(ed).used = false;
 }
 
 void raisemodel(modeleditor& ed)
 {
     // The press of J is taken whether or not 1 is held, so 1 pressed later does not raise.
     if(!vkey(KEY_J) || !key[KEY_1]) return;
+    ed.shell.changes.name("raise model");
     for(v3dquad& q : ed.themodel.quads)
         for(v3dpoint& p : q.points) p.y += raisestep;
 }

@@ -48,19 +48,31 @@ void texturekeys(modeleditor& ed)
 
 void applytexture(modeleditor& ed)
 {
-    if(key[KEY_Q]) selected(ed).texture = ed.selectedtexture;
+    if(key[KEY_Q])
+    {
+        ed.shell.changes.name("apply texture");
+        selected(ed).texture = ed.selectedtexture;
+    }
     if(key[KEY_W]) ed.selectedtexture = selected(ed).texture;
 }
 
 void texcoordkeys(modeleditor& ed)
 {
     int (*tc)[2] = selected(ed).texcoords;
+    history& h = ed.shell.changes;
     if(vkey(KEY_H))
-        for(int c = 0; c < 4; ++c) tc[c][0] = 1 - tc[c][0];
-    if(vkey(KEY_V))
-        for(int c = 0; c < 4; ++c) tc[c][1] = 1 - tc[c][1];
-    if(vkey(KEY_Y))
     {
+        h.name("flip texture across");
+        for(int c = 0; c < 4; ++c) tc[c][0] = 1 - tc[c][0];
+    }
+    if(vkey(KEY_V))
+    {
+        h.name("flip texture up and down");
+        for(int c = 0; c < 4; ++c) tc[c][1] = 1 - tc[c][1];
+    }
+    if(vkey(KEY_Y) && !undokeys()) // Ctrl+Y is redo
+    {
+        h.name("rotate texture");
         // Each corner takes the pair of the corner before it; corner 1 that of corner 4.
         std::swap(tc[0], tc[3]);
         std::swap(tc[2], tc[3]);
@@ -70,12 +82,15 @@ void texcoordkeys(modeleditor& ed)
 
 void maskedtoggle(modeleditor& ed)
 {
-    if(vkey(KEY_M)) selected(ed).masked = !selected(ed).masked;
+    if(!vkey(KEY_M)) return;
+    ed.shell.changes.name("masked");
+    selected(ed).masked = !selected(ed).masked;
 }
 
 void colorpanel(modeleditor& ed)
 {
     if(!key[KEY_U]) return;
+    ed.shell.changes.namedrag("colour", KEY_U);
     // The panel is drawn here, in the input phase, and shows in the next presented frame.
     if(ed.drawpanel) ed.drawpanel(ed);
     // Each press acts once however long it is held: the latch holds until every number key is up.

@@ -12,5 +12,6 @@ build=${KVL_BENCH_BUILD:-$root/build}
 repeat=(--benchmark_repetitions=5 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true)
 "$build/bench/kvlbench_files" "${repeat[@]}"
 "$build/bench/kvlbench_check" "${repeat[@]}"
+"$build/bench/kvlbench_history"
 "$root/scripts/with-display.sh" bash -c '"$1/bench/kvlbench_frame" "${@:3}" && bash "$2/bench/startup.sh" "$1"' \
   bench "$build" "$root" "${repeat[@]}"

@@ -8,8 +8,6 @@
 
 namespace {
 
-bool samepoint(const v3dpoint& a, const v3dpoint& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-
 v3dpoint newell(const v3dpoint* p)
 {
     double x = 0, y = 0, z = 0;

@@ -133,3 +133,17 @@ v3dquad cube_face_quad(v3dpoint pos, const v3dpoint* vertices, const int* textur
     if(flip[f] > 0) std::swap(q.points[0], q.points[2]);
     return q;
 }
+
+bool samecube(const v3dcube& a, const v3dcube& b)
+{
+    for(int c = 0; c < numofcubecorners; ++c)
+        if(!samepoint(a.vertices[c], b.vertices[c])) return false;
+    for(int f = 0; f < numofcubefaces; ++f)
+    {
+        if(a.texture[f] != b.texture[f] || a.flip[f] != b.flip[f] || a.barrier[f] != b.barrier[f]) return false;
+        for(int v = 0; v < 4; ++v)
+            if(a.texcoords[f][v][0] != b.texcoords[f][v][0] || a.texcoords[f][v][1] != b.texcoords[f][v][1])
+                return false;
+    }
+    return true;
+}

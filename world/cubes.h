@@ -29,6 +29,9 @@ struct v3dcube
 // on every face, face 0 flipped, walls around, floor at the bottom (face 2), ceiling on top (face 4).
 v3dcube default_cube();
 
+// Every corner and face field alike.
+bool samecube(const v3dcube& a, const v3dcube& b);
+
 // The corner that face vertex `vertex` of `face` uses. A vertex other than 0..2 counts as 3; a face
 // outside 0..5 gives corner 0.
 int cube_corner(int face, int vertex);

@@ -117,6 +117,8 @@ public:
     // missing, unreadable or outside the working folder is left cleared and listed among the
     // problems (what: "model").
     outcome load_custom_models();
+    // The same for slot i alone, listed or not.
+    outcome load_custom_model(int i);
     // Lists the built-in roster in the model table and loads it.
     outcome load_models();
     // Only lists it: flags the 68 roster slots with their paths; other slots are not touched.

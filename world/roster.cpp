@@ -40,21 +40,23 @@ outcome gamemap::load_models()
     return load_custom_models();
 }
 
+outcome gamemap::load_custom_model(int i)
+{
+    const std::string& path = custommodelfiles[i];
+    // Each slot opens its own file, so a failed file leaves only its own slot cleared.
+    outcome r = level_path_openable(path, "model");
+    if(r && !file_exists(path)) r = failure(folder_exists(path) ? "is a folder" : missingreason, path);
+    if(r) r = load_model_file(path, models[i]);
+    else clear_model(models[i]);
+    r.what = "model";
+    return r;
+}
+
 outcome gamemap::load_custom_models()
 {
     outcome all;
     for(int i = 0; i < numofmodels; ++i)
-    {
-        if(!custommodels[i]) continue;
-        const std::string& path = custommodelfiles[i];
-        // Each slot opens its own file, so a failed file leaves only its own slot cleared.
-        outcome r = level_path_openable(path, "model");
-        if(r && !file_exists(path)) r = failure(folder_exists(path) ? "is a folder" : missingreason, path);
-        if(r) r = load_model_file(path, models[i]);
-        else clear_model(models[i]);
-        if(r) continue;
-        r.what = "model";
-        all.problems.push_back(r);
-    }
+        if(custommodels[i])
+            if(outcome r = load_custom_model(i); !r) all.problems.push_back(r);
     return all;
 }

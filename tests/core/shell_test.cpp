@@ -225,3 +225,51 @@ TEST_F(shell, status_messages_break_at_spaces)
 }
 
 } // namespace
+
+class recovery : public shell
+{
+protected:
+    double now = 1000;
+    void SetUp() override
+    {
+        shell::SetUp();
+        sh.doc.recoveryfile = "autosave.map";
+        sh.changes.watcharray<std::string>(&text, 1, [](const std::string& a, const std::string& b) { return a == b; });
+        sh.clock = [this] { return now; };
+        startediting(sh, "hint");
+    }
+};
+
+TEST_F(recovery, unsaved_work_is_written_every_two_minutes_and_on_quit_and_offered_at_start)
+{
+    EXPECT_EQ(sh.hint, "hint");
+    recordframe(sh);
+    text = "level two\n";
+    recordframe(sh);
+    EXPECT_EQ(filelabel(sh), "new level *");
+    now += autosaveseconds - 1;
+    recordframe(sh);
+    EXPECT_FALSE(std::filesystem::exists("autosave.map"));
+    now += 2;
+    recordframe(sh);
+    EXPECT_EQ(readfile("autosave.map"), "level two\n");
+    text = "level three\n";
+    recordframe(sh);
+    quitediting(sh);
+    EXPECT_EQ(readfile("autosave.map"), "level three\n");
+    EXPECT_FALSE(std::filesystem::exists("autosave.map.bak"));
+
+    // The next run offers it, never loads it, and removes it after a save and a clean exit.
+    editorshell next;
+    next.doc = sh.doc;
+    startediting(next, "hint");
+    EXPECT_EQ(next.status.text, "Unsaved work from last time: F3 autosave.map");
+    quitediting(next); // nothing saved in this run: the work stays for the next
+    EXPECT_TRUE(std::filesystem::exists("autosave.map"));
+    answer = "mine.map";
+    savedocument(sh, "Save As: ");
+    recordframe(sh);
+    EXPECT_EQ(filelabel(sh), "mine.map");
+    quitediting(sh);
+    EXPECT_FALSE(std::filesystem::exists("autosave.map"));
+}

@@ -4,10 +4,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # wait_window takes a pattern: the title's brackets and dot are escaped.
 editortitle='KVL3 Level Editor \(Ver 2\.0\)'
 
-# start_editor: the level editor in $work, its window found and the pointer in it.
+# start_editor [arguments]: the level editor in $work, its window found and the pointer in it.
 start_editor()
 {
-    start_program kvl3lev_v2
+    start_program kvl3lev_v2 "$@"
     wait_window "$editortitle" || return 1
     sleep 0.3
 }

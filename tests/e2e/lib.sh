@@ -17,10 +17,10 @@ prepare_work()
     "$KVL_SOURCE_DIR/scripts/prepare-work.sh" "$KVL_CONTENT_DIR" "$work"
 }
 
-# start_program <kvl3lev_v2|kvl3mod>: starts it in $work; stderr goes to $work/stderr.txt.
+# start_program <kvl3lev_v2|kvl3mod> [arguments]: starts it in $work; stderr goes to $work/stderr.txt.
 start_program()
 {
-    (cd "$work" && exec "$KVL_BUILD_DIR/$1" >"$work/stdout.txt" 2>"$work/stderr.txt") &
+    (cd "$work" && exec "$KVL_BUILD_DIR/$1" "${@:2}" >"$work/stdout.txt" 2>"$work/stderr.txt") &
     program_pid=$!
 }
 
@@ -42,10 +42,11 @@ wait_window()
     return 1
 }
 
-# press <keysym> [more keysyms held together]: holds the keys about 100 ms.
+# press <keysym> [more keysyms held together]: holds the keys about 100 ms ($presshold seconds when
+# a test sets it).
 press()
 {
-    xdotool keydown "$@"; sleep 0.12; xdotool keyup "$@"; sleep 0.1
+    xdotool keydown "$@"; sleep "${presshold:-0.12}"; xdotool keyup "$@"; sleep 0.1
 }
 
 # type_name <text>: types letters, digits, full stops and spaces into a prompt, then Enter.

@@ -35,7 +35,8 @@ protected:
         followcursor(*ed);
         ed->mousedx = dx;
         ed->mousedy = dy;
-        levelinput(*ed);
+        if(shellinput(ed->shell)) levelinput(*ed);
+        recordframe(ed->shell);
     }
     // Holds the keys for one frame, then releases them for one frame.
     void press(std::initializer_list<int> codes)

@@ -28,11 +28,13 @@ protected:
     }
     void TearDown() override { reset_input(); }
 
-    // One frame's input: latches of released keys go, then every input step in order.
+    // One frame's input: latches of released keys go, then the shell's and every input step in
+    // order, then the history records the frame.
     void frame()
     {
         clear_vkeybuf();
-        modelinput(*ed);
+        if(shellinput(ed->shell)) modelinput(*ed);
+        recordframe(ed->shell);
     }
     // Holds the keys for one frame, then releases them for one frame.
     void press(std::initializer_list<int> codes)

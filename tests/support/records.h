@@ -1,4 +1,4 @@
-// records.h: the records of the tests as the text their files hold, and points compared exactly.
+// records.h: the records of the tests as the text their files hold (points compared exactly: samepoint, math3d.h).
 // Header only: a test that includes it links the libraries of the records it uses.
 #pragma once
 
@@ -22,4 +22,3 @@ inline std::string leveltext(const gamemap& m)
     return out.str();
 }
 
-inline bool samepoint(v3dpoint a, v3dpoint b) { return a.x == b.x && a.y == b.y && a.z == b.z; }

@@ -1,0 +1,138 @@
+// history.cpp: undo and redo over the watched tables of a record.
+#include "core/history.h"
+
+#include <allegro.h>
+#include <algorithm>
+
+namespace {
+
+const char unnamed[] = "edit"; // a change whose command gave no name
+
+} // namespace
+
+void history::name(const std::string& label)
+{
+    pending = label;
+    dragkey = -1;
+}
+
+void history::namedrag(const std::string& label, int heldkey)
+{
+    pending = label;
+    dragkey = heldkey;
+}
+
+bool history::record()
+{
+    std::string label = pending.empty() ? unnamed : pending;
+    int drag = dragkey;
+    pending.clear();
+    dragkey = -1;
+    // A drag goes on while its key is held and nothing was undone since.
+    bool extend = opendrag >= 0 && at == steps.size() && at > 0 && key[opendrag] && label == opendraglabel;
+    if(opendrag >= 0 && !extend) opendrag = -1;
+
+    step made;
+    step& s = extend ? steps[at - 1] : made;
+    bool any = false;
+    for(auto& t : tables)
+        for(size_t i = 0; i < t->count(); ++i)
+        {
+            if(!t->changed(i)) continue;
+            any = true;
+            bool known = false;
+            if(extend) // an entry the drag already holds keeps its value from before the drag
+                for(size_t c = 0; c < s.changes.size() && !known; ++c)
+                    known = s.tables[c] == t.get() && s.changes[c]->index == i;
+            if(known)
+            {
+                t->resetshadowentry(i);
+                continue;
+            }
+            s.changes.push_back(t->take(i));
+            s.tables.push_back(t.get());
+            s.document = s.document || t->document;
+            s.bytes += s.changes.back()->bytes();
+            if(extend) totalbytes += s.changes.back()->bytes();
+        }
+    if(!any || extend) return any;
+
+    // A new step: the undone ones are dropped.
+    while(steps.size() > at)
+    {
+        totalbytes -= steps.back().bytes;
+        steps.pop_back();
+    }
+    made.id = nextid++;
+    made.label = label;
+    totalbytes += made.bytes;
+    steps.push_back(std::move(made));
+    at = steps.size();
+    opendrag = drag;
+    opendraglabel = label;
+    bound();
+    return true;
+}
+
+void history::bound()
+{
+    size_t drop = 0;
+    size_t bytesleft = totalbytes;
+    while(steps.size() - drop > 1 && (steps.size() - drop > maxsteps || bytesleft > maxbytes))
+        bytesleft -= steps[drop++].bytes;
+    if(drop == 0) return;
+    baseid = steps[drop - 1].id;
+    steps.erase(steps.begin(), steps.begin() + long(drop));
+    at -= drop;
+    totalbytes = bytesleft;
+}
+
+std::string history::undo()
+{
+    opendrag = -1;
+    if(at == 0) return std::string();
+    step& s = steps[--at];
+    for(size_t c = s.changes.size(); c-- > 0;) s.changes[c]->exchange();
+    return s.label;
+}
+
+std::string history::redo()
+{
+    opendrag = -1;
+    if(at == steps.size()) return std::string();
+    step& s = steps[at++];
+    for(auto& c : s.changes) c->exchange();
+    return s.label;
+}
+
+void history::reset()
+{
+    steps.clear();
+    at = 0;
+    totalbytes = 0;
+    opendrag = -1;
+    pending.clear();
+    dragkey = -1;
+    baseid = savedid = nextid++;
+    for(auto& t : tables) t->resetshadow();
+}
+
+void history::marksaved() { savedid = currentid(); }
+
+long history::position(std::uint64_t id) const
+{
+    if(id == baseid) return 0;
+    for(size_t k = 0; k < steps.size(); ++k)
+        if(steps[k].id == id) return long(k + 1);
+    return -1;
+}
+
+bool history::unsaved() const
+{
+    long saved = position(savedid);
+    if(saved < 0) return true;
+    size_t from = std::min(size_t(saved), at), to = std::max(size_t(saved), at);
+    for(size_t k = from; k < to; ++k)
+        if(steps[k].document) return true;
+    return false;
+}

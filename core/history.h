@@ -1,0 +1,181 @@
+// history.h: undo and redo. The history watches the tables of an editor's record entry by entry;
+// after the commands of a frame it compares each entry with its shadow (the entry as of the last
+// step) and records the entries that differ as one step, under the name the command gave itself.
+//
+// A command records a change by naming itself, nothing more:
+//
+//     ed.shell.changes.name("stamp cube");          // one step for what this frame changes
+//     ed.shell.changes.namedrag("move face", KEY_X); // one step for as long as X stays held
+//
+// and a change made by a command that named nothing is still recorded, as "edit".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class history;
+
+// One table of the record: `count` entries read with `get` and written with `set`. `same` compares
+// what is kept of an entry (not, say, the animation clocks drawing advances every frame).
+// `restored` runs after undo or redo put an entry back, for what follows from its value (a texture
+// set to make again, a roster model to reload). A table of the document (what its file holds)
+// makes the document unsaved when it changes; the others (the edit cube, say) are only undone.
+class watchedtable
+{
+public:
+    virtual ~watchedtable() = default;
+    virtual size_t count() const = 0;
+    bool document = true;
+
+    // What the history asks of a table.
+    class change;
+    virtual bool changed(size_t i) const = 0;
+    virtual std::unique_ptr<change> take(size_t i) = 0; // the shadow's value; the shadow takes the record's
+    virtual void resetshadow() = 0;
+    virtual void resetshadowentry(size_t i) = 0;
+};
+
+class watchedtable::change
+{
+public:
+    virtual ~change() = default;
+    // Exchanges the value kept here with the record's (and the shadow's): undoes or redoes it.
+    virtual void exchange() = 0;
+    virtual size_t bytes() const = 0;
+    size_t index = 0;
+};
+
+template<typename T>
+class tableof : public watchedtable
+{
+public:
+    std::function<T(size_t)> get;
+    std::function<void(size_t, const T&)> set;
+    std::function<bool(const T&, const T&)> same;
+    std::function<void(size_t)> restored;
+    std::vector<T> shadow;
+
+    size_t count() const override { return shadow.size(); }
+
+private:
+    struct valuechange : change
+    {
+        tableof* table = nullptr;
+        T value;
+        void exchange() override
+        {
+            T now = table->get(index);
+            table->set(index, value);
+            table->shadow[index] = value;
+            value = std::move(now);
+            if(table->restored) table->restored(index);
+        }
+        // The value and the step's two pointers to it (heap strings aside).
+        size_t bytes() const override { return sizeof(valuechange) + 2 * sizeof(void*); }
+    };
+
+public:
+    bool changed(size_t i) const override { return !same(get(i), shadow[i]); }
+    std::unique_ptr<change> take(size_t i) override
+    {
+        auto c = std::make_unique<valuechange>();
+        c->table = this;
+        c->index = i;
+        c->value = std::move(shadow[i]);
+        shadow[i] = get(i);
+        return c;
+    }
+    void resetshadowentry(size_t i) override { shadow[i] = get(i); }
+    void resetshadow() override
+    {
+        for(size_t i = 0; i < shadow.size(); ++i) shadow[i] = get(i);
+    }
+};
+
+class history
+{
+public:
+    static const size_t defaultmaxsteps = 1000;
+    static const size_t defaultmaxbytes = size_t(64) << 20;
+    size_t maxsteps = defaultmaxsteps;  // the oldest steps go beyond these two
+    size_t maxbytes = defaultmaxbytes;
+
+    // Watches `count` entries; the shadow is taken now.
+    template<typename T>
+    tableof<T>& watch(size_t count, std::function<T(size_t)> get, std::function<void(size_t, const T&)> set,
+                      std::function<bool(const T&, const T&)> same, bool document = true)
+    {
+        auto t = std::make_unique<tableof<T>>();
+        t->get = std::move(get);
+        t->set = std::move(set);
+        t->same = std::move(same);
+        t->document = document;
+        t->shadow.resize(count);
+        t->resetshadow();
+        tableof<T>& r = *t;
+        tables.push_back(std::move(t));
+        return r;
+    }
+    // The same over an array of the record.
+    template<typename T>
+    tableof<T>& watcharray(T* entries, size_t count, std::function<bool(const T&, const T&)> same, bool document = true)
+    {
+        return watch<T>(count, [entries](size_t i) { return entries[i]; },
+                        [entries](size_t i, const T& v) { entries[i] = v; }, std::move(same), document);
+    }
+
+    // What the commands of this frame do, for the step they make ("stamp cube").
+    void name(const std::string& label);
+    // The same for a drag: the changes of every frame go into one step for as long as `heldkey`
+    // stays down (an Allegro key code).
+    void namedrag(const std::string& label, int heldkey);
+
+    // After a frame's commands: the entries that changed become a step, or join the drag's step.
+    // The redo steps go when a new step is made. True when something changed.
+    bool record();
+    // Undo and redo: the step's name, or empty when there is none.
+    std::string undo();
+    std::string redo();
+    bool canundo() const { return at > 0; }
+    bool canredo() const { return at < steps.size(); }
+
+    // Forgets every step; the record as it is now is the start (and saved).
+    void reset();
+    // The document as it is now is what its file holds.
+    void marksaved();
+    // The document differs from what was last saved or loaded.
+    bool unsaved() const;
+
+    size_t size() const { return steps.size(); }
+    size_t bytes() const { return totalbytes; }
+
+private:
+    struct step
+    {
+        std::uint64_t id = 0;
+        std::string label;
+        std::vector<std::unique_ptr<watchedtable::change>> changes;
+        std::vector<watchedtable*> tables; // the table of each change
+        bool document = false;
+        size_t bytes = 0;
+    };
+    std::vector<std::unique_ptr<watchedtable>> tables;
+    std::vector<step> steps; // steps[0 .. at) are done, the rest undone
+    size_t at = 0;
+    std::uint64_t nextid = 1;
+    std::uint64_t baseid = 0;  // the state before steps[0]
+    std::uint64_t savedid = 0; // the state last saved; when it is gone, the document is unsaved
+    size_t totalbytes = 0;
+    std::string pending;      // the name given this frame
+    int dragkey = -1;         // the key of the drag given this frame
+    int opendrag = -1;        // the key of the drag that steps[at - 1] belongs to, -1 none
+    std::string opendraglabel;
+
+    std::uint64_t currentid() const { return at > 0 ? steps[at - 1].id : baseid; }
+    long position(std::uint64_t id) const; // steps done in state `id`, -1 when it is gone
+    void bound();
+};
