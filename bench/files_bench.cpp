@@ -3,7 +3,7 @@
 // with its model reloads against a raw read of the same files.
 #include "bench/benchwork.h"
 #include "bench/ratios.h"
-#include "bench/stresslevel.h"
+#include "bench/stress/stresslevel.h"
 
 #include "core/files.h"
 #include "core/tokenreader.h"

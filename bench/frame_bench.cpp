@@ -1,10 +1,10 @@
 // frame_bench.cpp: the level editor's frame on the stress level, in a real window, against the
 // same geometry drawn from one vertex buffer in the same context.
 #include "bench/benchwork.h"
-#include "bench/copydraw.h"
+#include "bench/stress/copydraw.h"
 #include "bench/floor.h"
 #include "bench/ratios.h"
-#include "bench/stresslevel.h"
+#include "bench/stress/stresslevel.h"
 
 #include "core/display.h"
 #include "core/timing.h"

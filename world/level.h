@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -66,6 +67,20 @@ struct fileresult
 // load_alternate_texture_set (textures.h); without one no textures are made.
 using texturesetloader = std::function<bool(const std::string& file, std::string* error)>;
 
+// What the drawing library keeps between frames for one level (its objects in vertex buffers, its
+// labels' glyphs); made by the first drawing and checked against the level at each. It belongs to
+// the record it was made for: a copy of the record starts without one, and a record assigned
+// another's contents keeps its own.
+struct leveldrawcache;
+class leveldrawhandle
+{
+public:
+    leveldrawhandle() = default;
+    leveldrawhandle(const leveldrawhandle&) {}
+    leveldrawhandle& operator=(const leveldrawhandle&) { return *this; }
+    std::shared_ptr<leveldrawcache> cache;
+};
+
 // The level held in memory. Large (2000 quads, a sky box, twenty figures): keep it on the heap.
 class gamemap
 {
@@ -81,6 +96,8 @@ public:
     bool custommodels[numofmodels] = {}; // roster slot i is filled from custommodelfiles[i]
     std::string custommodelfiles[numofmodels];
     tesker teskers[numofteskers];
+
+    leveldrawhandle drawing;
 
     gamemap() = default;
 
