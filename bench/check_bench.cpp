@@ -5,6 +5,7 @@
 #include "bench/benchwork.h"
 #include "bench/ratios.h"
 
+#include "core/files.h"
 #include "core/tokenreader.h"
 #include "geometry/modelfile.h"
 #include "tool/check.h"
@@ -50,7 +51,7 @@ void read_content(benchmark::State& state)
         std::string text;
         read_file_text(files.back(), text);
         tokenreader in(text);
-        benchmark::DoNotOptimize(level->load_map(in).ok);
+        benchmark::DoNotOptimize(level->load_map(in));
         for(int i = 0; i < numofmodels; ++i)
             if(level->custommodels[i]) benchmark::DoNotOptimize(load_model_file(level->custommodelfiles[i], *model));
     }

@@ -67,7 +67,7 @@ void tokens_level(benchmark::State& state)
     for(auto _ : state)
     {
         tokenreader in(leveltext);
-        benchmark::DoNotOptimize(map->load_map(in).ok);
+        benchmark::DoNotOptimize(map->load_map(in));
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(leveltext.size()));
 }

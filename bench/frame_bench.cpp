@@ -93,10 +93,9 @@ int main(int argc, char** argv)
     startleveleditor(*ed);
 
     v3dmodel skybox;
-    std::string why;
-    if(!load_model_file("models/skybox.mdl", skybox, &why))
+    if(outcome r = load_model_file("models/skybox.mdl", skybox); !r)
     {
-        std::fprintf(stderr, "kvlbench_frame: models/skybox.mdl: %s\n", why.c_str());
+        std::fprintf(stderr, "kvlbench_frame: %s\n", r.message().c_str());
         return 1;
     }
     build_stress_level(*ed->themap, skybox);

@@ -351,10 +351,9 @@ bool write_animations(const std::string& folder)
     fire(animations[ANI_FIRE]);
     sitdown(animations[ANI_SITDOWN]);
     lavafall(animations[ANI_LAVAFALL]);
-    std::string error;
-    if(!save_animations_file(folder + "/animations.dat", &error))
+    if(outcome r = save_animations_file(folder + "/animations.dat"); !r)
     {
-        std::fprintf(stderr, "kvlcontent: cannot write animations.dat: %s\n", error.c_str());
+        std::fprintf(stderr, "kvlcontent: cannot write %s\n", r.message().c_str());
         return false;
     }
     return true;

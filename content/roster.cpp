@@ -15,10 +15,9 @@ bool write_models(const std::string& folder)
         {
             modelbuilder b;
             s.build(b);
-            std::string path = folder + "/models/" + s.name + ".mdl", error;
-            if(!save_model_file(path, b.model(), &error))
+            if(outcome r = save_model_file(folder + "/models/" + s.name + ".mdl", b.model()); !r)
             {
-                std::fprintf(stderr, "kvlcontent: cannot write %s: %s\n", path.c_str(), error.c_str());
+                std::fprintf(stderr, "kvlcontent: cannot write %s\n", r.message().c_str());
                 return false;
             }
         }

@@ -61,14 +61,12 @@ public:
 
     void stamp(int x, int y, int z, const v3dcube& c)
     {
-        placeresult r = map.stamp_cube(cellpos(x, y, z), c);
-        if(!r.placed) fail(r.message);
+        if(outcome r = map.stamp_cube(cellpos(x, y, z), c); !r) fail(r.reason);
     }
 
     void object(const gameobject& o)
     {
-        placeresult r = map.place_object(o);
-        if(!r.placed) fail(r.message);
+        if(outcome r = map.place_object(o); !r) fail(r.reason);
     }
 
     // An item as the level editor's number keys set it up, placed in the middle of a cell on the
@@ -228,8 +226,9 @@ void objects(builder& b)
     b.scenery(lavarivermodel, platformx, 0, platformz + 1, 0, v3d(5, 0, 1));
 }
 
-// Navigation points at eye height over a 3 x 3 grid of cells with two-way links, one on the ramp
-// and one on the platform.
+// Navigation points at eye height over a 3 x 3 grid of cells with two-way links, one on the ramp,
+// one on the platform, and one beside each spawn the grid does not reach within 20 units, so a
+// player who starts there joins the graph.
 void navigation(builder& b)
 {
     const float eye = 6.3f;
@@ -237,7 +236,7 @@ void navigation(builder& b)
     for(int i = 0; i < 3; ++i)
         for(int j = 0; j < 3; ++j) b.map.place_navpt(i * 3 + j, cellmiddle(grid[j], eye, grid[i]));
     auto twoway = [&](int a, int c) {
-        if(!b.map.connect_navpts(a, c).placed || !b.map.connect_navpts(c, a).placed) b.fail("link refused");
+        if(!b.map.connect_navpts(a, c) || !b.map.connect_navpts(c, a)) b.fail("link refused");
     };
     for(int i = 0; i < 3; ++i)
         for(int j = 0; j < 3; ++j)
@@ -250,11 +249,14 @@ void navigation(builder& b)
     b.map.place_navpt(10, cellmiddle(7, cell + eye, 1));
     twoway(5, 9);
     twoway(9, 10);
+    b.map.place_navpt(11, cellmiddle(6, eye, 6));
+    b.map.place_navpt(12, cellmiddle(1, eye, 6));
+    twoway(8, 11);
+    twoway(6, 12);
 
     for(const auto& s : {cellmiddle(0, eye, 0), cellmiddle(7, eye, 7), cellmiddle(0, eye, 7), cellmiddle(7, cell + eye, 2)})
     {
-        placeresult r = b.map.place_spawn(s);
-        if(!r.placed) b.fail(r.message);
+        if(outcome r = b.map.place_spawn(s); !r) b.fail(r.reason);
     }
 }
 
@@ -308,15 +310,13 @@ bool write_sample_level(const std::string& folder)
     navigation(b);
     map->list_builtin_roster();
 
-    std::string why;
-    if(!load_model_file(folder + "/models/skybox.mdl", map->skybox, &why)) b.fail("sky box: " + why);
+    if(outcome r = load_model_file(folder + "/models/skybox.mdl", map->skybox); !r) b.fail("sky box: " + r.message());
     map->hasskybox = true;
 
-    fileresult saved = map->save_map(folder + "/sample.map");
-    if(!saved.ok) b.fail("sample.map: " + saved.reason);
+    if(outcome r = map->save_map(folder + "/sample.map"); !r) b.fail(r.message());
 
     v3dcube set[numofclipcubes];
     samplecubes(set);
-    if(!savecubes(folder + "/sample.cub", set, &why)) b.fail("sample.cub: " + why);
+    if(outcome r = savecubes(folder + "/sample.cub", set); !r) b.fail(r.message());
     return b.ok;
 }

@@ -3,7 +3,7 @@
 #include "core/display.h"
 
 #include "core/files.h"
-#include "core/status.h"
+#include "core/shell.h"
 #include "core/textures.h"
 #include "core/timing.h"
 
@@ -20,14 +20,8 @@
 #include <unistd.h>
 
 FONT* allegro_fnt = nullptr;
+float allegro_fnt_scale = 16.0f;
 FONT* comicfont = nullptr;
-
-void startupfailure(const std::string& message)
-{
-    std::fprintf(stderr, "%s: %s (working folder: %s)\n", programname.c_str(), message.c_str(),
-                 working_folder().c_str());
-    std::exit(1);
-}
 
 void startlibraries(const std::string& name)
 {
@@ -99,16 +93,13 @@ FONT* loadglfont(const std::string& datafile, const std::string& object, float s
 
 void allegroGLinit()
 {
-    if(!file_exists("font.dat")) startupfailure("font.dat not found");
     comicfont = loadglfont("font.dat", "font_comicfont", 320.0f);
-    if(!comicfont) startupfailure("font.dat holds no usable font object \"font_comicfont\"");
+    if(!comicfont) requirestartfile(failure("holds no usable font object \"font_comicfont\"", "font.dat"));
 
     glEnable(GL_DEPTH_TEST);
     setupview();
     setuptextureformat();
-    std::string error;
-    if(!load_texture_objects("maintext.dat", texturesetsize, &error))
-        startupfailure("maintext.dat cannot be used: " + error);
+    requirestartfile(load_texture_objects("maintext.dat", texturesetsize));
     setupdrawingstate();
 }
 
@@ -137,6 +128,7 @@ void setupdrawingstate()
 void make_allegro_fnt(float scale)
 {
     allegro_fnt = allegro_gl_convert_allegro_font(font, AGL_FONT_TYPE_TEXTURED, scale);
+    allegro_fnt_scale = scale;
 }
 
 namespace {
@@ -167,11 +159,6 @@ void hudtextshadowed(const FONT* f, float x, float y, float z, int r, int g, int
     float dx = 2.0f * std::fabs(z) / float(screenx), dy = 2.0f * std::fabs(z) / float(screeny);
     printtext(f, x + dx, y - dy, z, 0, 0, 0, text, true);
     printtext(f, x, y, z, r, g, b, text, true);
-}
-
-void draw_statusline(const statusline& s, const FONT* f, float x, float y)
-{
-    if(s.visible()) hudtextshadowed(f, x, y, -1.0f, 255, 255, 255, s.text);
 }
 
 void worldtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text)

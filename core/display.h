@@ -7,10 +7,12 @@
 #include <string>
 
 struct FONT;
-struct statusline;
 
-extern FONT* allegro_fnt;  // Allegro's built-in 8 x 8 font as a textured OpenGL font
-extern FONT* comicfont;    // "font_comicfont" of "font.dat" as a textured OpenGL font
+extern FONT* allegro_fnt;       // Allegro's built-in 8 x 8 font as a textured OpenGL font
+extern float allegro_fnt_scale; // the scale it was made at
+extern FONT* comicfont;         // "font_comicfont" of "font.dat" as a textured OpenGL font
+
+const float hudz = -1.0f; // the depth of heads-up text, where the view spans -1 to 1
 
 // Steps shared by both programs before the display: Allegro, AllegroGL, keyboard, the random seed,
 // mouse, timer and sound (a sound failure is ignored). Without an X display it prints one line and
@@ -26,7 +28,7 @@ void opendisplay(const std::string& title);
 // The level editor's OpenGL set-up: comicfont from "font.dat" at scale 320, depth test, back-face
 // culling, the frustum, RGBA8 mipmapped textures, the main texture set "maintext.dat", 2D texturing,
 // the alpha test function and the clear colour. A missing font or texture file ends the program
-// with status 1 and a message that names the file and the working folder.
+// with status 1 and a message that names the file and the working folder (requirestartfile).
 void allegroGLinit();
 // The view both editors share: back faces culled (counter-clockwise is the front) and the square
 // frustum from -1 to 1 at depth 1, far plane 1000, multiplied into the projection matrix; leaves
@@ -40,9 +42,6 @@ void setupdrawingstate();
 // Converts Allegro's built-in font into allegro_fnt at `scale`.
 void make_allegro_fnt(float scale);
 
-// Prints "<program>: <message>" with the working folder and ends the program with status 1.
-[[noreturn]] void startupfailure(const std::string& message);
-
 // Draws one line of heads-up text with allegro_gl_printf at eye position (x, y, z), in front of
 // whatever is drawn there; the text is printed as it stands (never used as a format).
 void hudtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text);
@@ -51,9 +50,6 @@ void hudtextshadowed(const FONT* f, float x, float y, float z, int r, int g, int
 // The same for text placed in the scene (labels beside points and corners): hidden behind what is
 // nearer to the eye, like the scene itself.
 void worldtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text);
-
-// Draws a status line in white at eye position (x, y, -1), shadowed, while it is visible.
-void draw_statusline(const statusline& s, const FONT* f, float x, float y);
 
 // Loads the named font object of a datafile and converts it at `scale`; nullptr when it fails.
 FONT* loadglfont(const std::string& datafile, const std::string& object, float scale);

@@ -1,11 +1,12 @@
 // files.cpp: host paths and saving files the way people's editors do.
 #include "core/files.h"
 
+#include "core/tokenreader.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -161,14 +162,44 @@ std::string write_temporary(const std::string& target, const std::string& bytes,
     return name;
 }
 
-bool read_whole(const std::string& path, std::string& bytes)
+// Reads the file at the host path `host` whole; the reason when it cannot.
+bool read_whole(const std::string& host, std::string& text, const char*& reason)
 {
-    std::ifstream in(path, std::ios::in | std::ios::binary);
-    if(!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    bytes = all.str();
-    return !in.bad();
+    text.clear();
+    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if(fd < 0)
+    {
+        reason = "cannot open the file";
+        return false;
+    }
+    struct stat st;
+    if(fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
+    {
+        ::close(fd);
+        reason = S_ISDIR(st.st_mode) ? "is a folder" : "cannot open the file";
+        return false;
+    }
+    // The size is a hint: a file that grows or shrinks meanwhile is read to its end all the same.
+    text.resize(st.st_size > 0 ? size_t(st.st_size) + 1 : 4096);
+    size_t have = 0;
+    for(;;)
+    {
+        if(have == text.size()) text.resize(text.size() * 2);
+        ssize_t n = ::read(fd, &text[have], text.size() - have);
+        if(n < 0 && errno == EINTR) continue;
+        if(n < 0)
+        {
+            ::close(fd);
+            text.clear();
+            reason = "cannot read the file";
+            return false;
+        }
+        if(n == 0) break;
+        have += size_t(n);
+    }
+    ::close(fd);
+    text.resize(have);
+    return true;
 }
 
 void sync_folder(const std::string& target)
@@ -198,17 +229,14 @@ std::string save_forbidden_reason(const std::string& path)
     return std::string();
 }
 
-replaceresult replace_file(const std::string& path, const std::function<void(std::ostream&)>& write,
-                           bool keepbackup)
+outcome replace_file(const std::string& path, const std::function<void(std::ostream&)>& write,
+                     std::string* backup)
 {
-    replaceresult r;
-    auto fail = [&](const std::string& reason) {
-        r.reason = reason;
-        return r;
-    };
+    auto fail = [&](const std::string& reason) { return failure(reason, path); };
     std::string target = host_path(path);
     if(target.empty()) return fail("empty file name");
-    if(!follow_links(target, r.reason)) return r;
+    std::string reason;
+    if(!follow_links(target, reason)) return fail(reason);
 
     struct stat old;
     bool replacing = stat(target.c_str(), &old) == 0;
@@ -227,44 +255,54 @@ replaceresult replace_file(const std::string& path, const std::function<void(std
     mode_t mask = umask(0);
     umask(mask);
     mode_t mode = replacing ? old.st_mode & 07777 : 0666 & ~mask;
-    std::string fresh = write_temporary(target, text.str(), mode, replacing ? &old : nullptr, r.reason);
-    if(fresh.empty()) return r;
+    std::string fresh = write_temporary(target, text.str(), mode, replacing ? &old : nullptr, reason);
+    if(fresh.empty()) return fail(reason);
 
-    std::string backup;
-    if(keepbackup && replacing)
+    std::string kept;
+    if(backup && replacing)
     {
         std::string previous;
         std::string copy;
-        if(read_whole(target, previous)) copy = write_temporary(target, previous, mode, &old, r.reason);
-        else r.reason = "cannot read the previous version for its backup";
+        const char* unread = "";
+        if(read_whole(target, previous, unread)) copy = write_temporary(target, previous, mode, &old, reason);
+        else reason = std::string("cannot read the previous version for its backup: ") + unread;
         if(copy.empty() || std::rename(copy.c_str(), (target + ".bak").c_str()) != 0)
         {
             if(!copy.empty())
             {
-                r.reason = std::strerror(errno);
+                reason = std::strerror(errno);
                 unlink(copy.c_str());
             }
             unlink(fresh.c_str());
-            return r;
+            return fail(reason);
         }
-        backup = target + ".bak";
+        kept = target + ".bak";
     }
     if(std::rename(fresh.c_str(), target.c_str()) != 0)
     {
-        r.reason = std::strerror(errno);
+        reason = std::strerror(errno);
         unlink(fresh.c_str());
-        return r;
+        return fail(reason);
     }
     sync_folder(target);
-    r.ok = true;
-    r.backup = backup;
-    return r;
+    if(backup) *backup = kept;
+    return outcome();
 }
 
-bool write_file_atomically(const std::string& path, const std::function<void(std::ostream&)>& write,
-                           std::string* error)
+outcome read_file_text(const std::string& path, std::string& text)
 {
-    replaceresult r = replace_file(path, write, false);
-    if(!r.ok && error) *error = r.reason;
-    return r.ok;
+    const char* reason = "";
+    return read_whole(host_path(path), text, reason) ? outcome() : failure(reason, path);
+}
+
+outcome read_file(const std::string& path, const std::function<bool(tokenreader&)>& read)
+{
+    std::string text;
+    outcome r = read_file_text(path, text);
+    if(!r) return r;
+    tokenreader in(text);
+    if(read(in)) return r;
+    r = failure(in.stop_reason(), path);
+    r.at = in.position(in.stop_offset());
+    return r;
 }

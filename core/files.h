@@ -1,9 +1,14 @@
-// files.h: paths of the formats on the host file system, and replacing files atomically.
+// files.h: paths of the formats on the host file system, reading files whole and replacing them
+// atomically.
 #pragma once
+
+#include "core/outcome.h"
 
 #include <functional>
 #include <ostream>
 #include <string>
+
+class tokenreader;
 
 // Stored paths use the backslash of the formats ("models\cgun.mdl"); the host opens them with '/'.
 std::string host_path(const std::string& path);
@@ -23,24 +28,21 @@ bool folder_exists(const std::string& path);
 // when the name is free to save to.
 std::string save_forbidden_reason(const std::string& path);
 
-// What a save did: `reason` says why it failed; `backup` names the copy of the previous version
-// when one was kept.
-struct replaceresult
-{
-    bool ok = false;
-    std::string reason;
-    std::string backup;
-};
-
 // Saves a file the way people's editors do. The text from `write` goes into a temporary file in the
 // target's folder and is renamed over the target only when all of it reached the disk, so a failed
 // save leaves the old file byte for byte. The saved file keeps the mode (and, where allowed, the
 // owner) of the file it replaces; a file without its owner's write permission is read-only and is
-// not replaced, for root too; a name that is a symbolic link saves to the link's target and keeps
-// the link. With `keepbackup` the previous version, if any, is first kept as NAME.bak (one
-// generation), written with the same care: when the save fails, NAME.bak is as it was too.
-replaceresult replace_file(const std::string& path, const std::function<void(std::ostream&)>& write,
-                           bool keepbackup);
-// The same without a backup; false with the reason in `error` (when given) on failure.
-bool write_file_atomically(const std::string& path, const std::function<void(std::ostream&)>& write,
-                           std::string* error = nullptr);
+// not replaced ("read-only"), for root too; a name that is a symbolic link saves to the link's
+// target and keeps the link. With `backup` given, the previous version, if any, is first kept as
+// NAME.bak (one generation), written with the same care: when the save fails, NAME.bak is as it
+// was too; `backup` then names the copy (empty when there was no previous version).
+outcome replace_file(const std::string& path, const std::function<void(std::ostream&)>& write,
+                     std::string* backup = nullptr);
+
+// Reads a whole file into `text`; fails with "cannot open the file", "is a folder" or "cannot
+// read the file". `path` may use the stored backslash form.
+outcome read_file_text(const std::string& path, std::string& text);
+// Reads a whole file and runs a format's reader over its text. When the text ends before the
+// reader is done, the outcome says where and in what: "the file ends early, in quad 3, corner 1, y"
+// at its line and column.
+outcome read_file(const std::string& path, const std::function<bool(tokenreader&)>& read);

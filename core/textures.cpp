@@ -8,15 +8,12 @@
 
 unsigned int AllTex[numoftextures];
 
-bool load_texture_objects(const std::string& file, int count, std::string* error)
+outcome load_texture_objects(const std::string& file, int count)
 {
-    auto fail = [&](const std::string& reason) {
-        if(error) *error = reason;
-        return false;
-    };
+    auto fail = [&](const std::string& reason) { return failure(reason, file); };
     if(count < 0 || count > plaintexture) return fail("bad texture count");
     std::string host = host_path(file);
-    if(!file_exists(file)) return fail("file not found");
+    if(!file_exists(file)) return fail(folder_exists(file) ? "is a folder" : "file not found");
     // Keep the datafile's truecolour bitmaps as they are whatever the screen's depth.
     int conversion = get_color_conversion();
     set_color_conversion(COLORCONV_NONE);
@@ -38,10 +35,7 @@ bool load_texture_objects(const std::string& file, int count, std::string* error
         AllTex[i] = made;
     }
     unload_datafile(data);
-    return true;
+    return outcome();
 }
 
-bool load_alternate_texture_set(const std::string& file, std::string* error)
-{
-    return load_texture_objects(file, texturesetsize, error);
-}
+outcome load_alternate_texture_set(const std::string& file) { return load_texture_objects(file, texturesetsize); }

@@ -2,6 +2,7 @@
 // them are masked are in texturenumbers.h.
 #pragma once
 
+#include "core/outcome.h"
 #include "core/texturenumbers.h"
 
 #include <string>
@@ -10,9 +11,9 @@ extern unsigned int AllTex[numoftextures]; // OpenGL texture names
 
 // Loads objects 0..count-1 of the Allegro datafile `file` into AllTex[0..count-1]: masked textures
 // where texture_set_masked says so, plain ones otherwise. A file that is not a datafile, or holds
-// fewer than `count` bitmaps, leaves AllTex unchanged and returns false with the reason in `error`.
+// fewer than `count` bitmaps, leaves AllTex unchanged and fails with the reason.
 // Texture objects that a load replaces are released. Needs a current OpenGL context.
-bool load_texture_objects(const std::string& file, int count, std::string* error = nullptr);
+outcome load_texture_objects(const std::string& file, int count);
 
 // Loads a whole texture set (objects 0..172), as load_texture_objects does.
-bool load_alternate_texture_set(const std::string& file, std::string* error = nullptr);
+outcome load_alternate_texture_set(const std::string& file);

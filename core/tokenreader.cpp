@@ -1,14 +1,8 @@
-// tokenreader.cpp: the token reader over text in memory, its positions, and reading a file whole.
+// tokenreader.cpp: the token reader over text in memory and its positions.
 #include "core/tokenreader.h"
 
-#include "core/files.h"
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 tokenreader::tokenreader(std::string_view text, fieldobserver* observer)
     : begin(text.data()), next(text.data()), end(text.data() + text.size()), observer(observer)
@@ -75,6 +69,8 @@ std::string tokenreader::stop_description() const
     return stop.happened ? describe(stop.path, stop.depth, stop.field) : std::string();
 }
 
+std::string tokenreader::stop_reason() const { return "the file ends early, in " + stop_description(); }
+
 textposition tokenreader::position(size_t offset) const
 {
     if(linestarts.empty())
@@ -89,41 +85,4 @@ textposition tokenreader::position(size_t offset) const
     at.line = int(line - linestarts.begin()) + 1;
     at.column = int(offset - *line) + 1;
     return at;
-}
-
-bool read_file_text(const std::string& path, std::string& text, std::string* error)
-{
-    auto fail = [&](const char* reason) {
-        if(error) *error = reason;
-        return false;
-    };
-    text.clear();
-    int fd = ::open(host_path(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if(fd < 0) return fail("cannot open the file");
-    struct stat st;
-    if(fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
-    {
-        ::close(fd);
-        return fail(S_ISDIR(st.st_mode) ? "is a folder" : "cannot open the file");
-    }
-    // The size is a hint: a file that grows or shrinks meanwhile is read to its end all the same.
-    text.resize(st.st_size > 0 ? size_t(st.st_size) + 1 : 4096);
-    size_t have = 0;
-    for(;;)
-    {
-        if(have == text.size()) text.resize(text.size() * 2);
-        ssize_t n = ::read(fd, &text[have], text.size() - have);
-        if(n < 0 && errno == EINTR) continue;
-        if(n < 0)
-        {
-            ::close(fd);
-            text.clear();
-            return fail("cannot read the file");
-        }
-        if(n == 0) break;
-        have += size_t(n);
-    }
-    ::close(fd);
-    text.resize(have);
-    return true;
 }

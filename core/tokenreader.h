@@ -10,19 +10,13 @@
 // readers took, without a second parser.
 #pragma once
 
+#include "core/outcome.h"
 #include "core/tokens.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Line and column (both from 1; the column counts bytes) of a place in a text.
-struct textposition
-{
-    int line = 1;
-    int column = 1;
-};
 
 // One level of what a reader is inside: a named entry and its number, or -1 for an entry with
 // no number ("sky box").
@@ -122,6 +116,8 @@ public:
     size_t stop_offset() const { return stop.offset; }
     // What was being read there, such as "quad 1203, corner 3, y".
     std::string stop_description() const;
+    // "the file ends early, in quad 1203, corner 3, y": why a reader that stopped early failed.
+    std::string stop_reason() const;
     // The line and column of a place in the text; the first call indexes the lines.
     textposition position(size_t offset) const;
     // A field's place as "quad 1203, corner 3, y".
@@ -177,7 +173,3 @@ private:
     bool ending(const char* field);
     void notify(fieldkind kind, std::string_view token, bool cut, int i, float f, const char* field) const;
 };
-
-// Reads a whole file into `text`: false with the reason in `error` (when given) when it cannot
-// be opened or read. `path` may use the stored backslash form.
-bool read_file_text(const std::string& path, std::string& text, std::string* error = nullptr);

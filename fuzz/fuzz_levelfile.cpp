@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     level = fresh;
     sectionedinput s(data, size, openings, 6);
     tokenreader reader(s.text);
-    fileresult r = level.load_map(reader);
-    FUZZ_REQUIRE_STOP(r.ok, reader);
+    bool complete = level.load_map(reader);
+    FUZZ_REQUIRE_STOP(complete, reader);
 
     if(level.alttextures) checkpath(level.alttexname);
     for(int i = 0; i < numofmodels; ++i)

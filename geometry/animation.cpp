@@ -116,25 +116,17 @@ bool load_animations(std::istream& in)
     return read_stream(in, [](tokenreader& r) { return load_animations(r); });
 }
 
-bool save_animations_file(const std::string& path, std::string* error)
+outcome save_animations_file(const std::string& path)
 {
-    return write_file_atomically(path, [](std::ostream& out) { save_animations(out); }, error);
+    return replace_file(path, [](std::ostream& out) { save_animations(out); });
 }
 
-bool load_animations_file(const std::string& path, std::string* error)
+outcome load_animations_file(const std::string& path)
 {
-    std::string text;
-    if(!read_file_text(path, text, error))
-    {
-        clear_all_animations();
-        return false;
-    }
-    tokenreader in(text);
-    if(load_animations(in)) return true;
-    if(error) *error = "the file ends early";
-    return false;
+    clear_all_animations();
+    return read_file(path, [](tokenreader& in) { return load_animations(in); });
 }
 
-bool save_animations(std::string* error) { return save_animations_file(animationfile, error); }
+outcome save_animations() { return save_animations_file(animationfile); }
 
-bool load_animations(std::string* error) { return load_animations_file(animationfile, error); }
+outcome load_animations() { return load_animations_file(animationfile); }

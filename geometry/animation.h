@@ -72,10 +72,11 @@ bool load_animations(tokenreader& in);
 // The same on the rest of a stream.
 bool load_animations(std::istream& in);
 
-// The same on a file, replaced atomically on save. False with the reason in `error` on failure.
-bool save_animations_file(const std::string& path, std::string* error = nullptr);
-bool load_animations_file(const std::string& path, std::string* error = nullptr);
+// The same on a file, replaced atomically on save. A file that cannot be read leaves the table
+// cleared.
+outcome save_animations_file(const std::string& path);
+outcome load_animations_file(const std::string& path);
 
 // The same on "animations.dat" in the working folder.
-bool save_animations(std::string* error = nullptr);
-bool load_animations(std::string* error = nullptr);
+outcome save_animations();
+outcome load_animations();

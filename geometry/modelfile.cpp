@@ -91,26 +91,13 @@ bool load_model(v3dmodel& m, std::istream& in)
     return read_stream(in, [&](tokenreader& r) { return load_model(m, r); });
 }
 
-bool save_model_file(const std::string& path, const v3dmodel& m, std::string* error)
+outcome save_model_file(const std::string& path, const v3dmodel& m)
 {
-    return write_file_atomically(path, [&](std::ostream& out) { save_model(m, out); }, error);
+    return replace_file(path, [&](std::ostream& out) { save_model(m, out); });
 }
 
-bool load_model_text(std::string_view text, v3dmodel& m, std::string* error)
+outcome load_model_file(const std::string& path, v3dmodel& m)
 {
-    tokenreader in(text);
-    if(load_model(m, in)) return true;
-    if(error) *error = "the file ends early";
-    return false;
-}
-
-bool load_model_file(const std::string& path, v3dmodel& m, std::string* error)
-{
-    std::string text;
-    if(!read_file_text(path, text, error))
-    {
-        clear_model(m);
-        return false;
-    }
-    return load_model_text(text, m, error);
+    clear_model(m);
+    return read_file(path, [&](tokenreader& in) { return load_model(m, in); });
 }

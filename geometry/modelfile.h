@@ -28,12 +28,9 @@ bool load_quad_corners(v3dquad& q, tokenreader& in);
 bool load_quad_surface(v3dquad& q, tokenreader& in);
 
 // Writes a whole model file, replacing `path` atomically (a failed save keeps the old file).
-// `path` may use the stored backslash form ("models\\cgun.mdl"). Returns false with the reason
-// in `error` (when given) on failure.
-bool save_model_file(const std::string& path, const v3dmodel& m, std::string* error = nullptr);
+// `path` may use the stored backslash form ("models\\cgun.mdl").
+outcome save_model_file(const std::string& path, const v3dmodel& m);
 
 // Reads a whole model file. A file that cannot be opened leaves m cleared; a file that ends early
-// leaves the fields not reached cleared. Both return false with the reason in `error` (when given).
-bool load_model_file(const std::string& path, v3dmodel& m, std::string* error = nullptr);
-// The same for a file already read into memory.
-bool load_model_text(std::string_view text, v3dmodel& m, std::string* error = nullptr);
+// leaves the fields not reached cleared.
+outcome load_model_file(const std::string& path, v3dmodel& m);

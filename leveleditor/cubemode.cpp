@@ -120,8 +120,8 @@ void cubecommands(leveleditor& ed)
         for(v3dpoint& p : c.vertices) p = v3d(p.z, p.y, -p.x);
     if(vkey(VKEY_MOUSE_LEFT))
     {
-        placeresult r = ed.themap->stamp_cube(ed.cursor, c);
-        if(!r.placed) ed.status.show(r.message);
+        outcome r = ed.themap->stamp_cube(ed.cursor, c);
+        if(!r) ed.shell.status.show(r.reason);
     }
     for(int n = 0; n < numofclipcubes; ++n)
         if(vkey(numberkeys[n]))

@@ -1,4 +1,4 @@
-// drawing.cpp: what a frame shows: the level, the mode's own view, help, status, and presenting it.
+// drawing.cpp: what a frame shows: the level, the mode's own view, help and the status line.
 #include "leveleditor/leveleditor.h"
 
 #include "core/display.h"
@@ -8,32 +8,14 @@
 #include "world/cubedraw.h"
 
 #include <allegro.h>
-#include <alleggl.h>
 #include <GL/gl.h>
 
 namespace {
 
-const float hudz = -1.0f;
 const std::string::size_type statuswidth = 58; // characters of the comic font across the view
 const float statusy = -0.92f;      // the bottom line of the view
 const float statusnavy = -0.82f;   // above "Nav Selected" in navigation mode
 const float statusspacing = 0.07f;
-
-// Breaks a message at spaces into lines that fit across the view.
-std::vector<std::string> wrapped(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::string rest = text;
-    while(rest.size() > statuswidth)
-    {
-        std::string::size_type cut = rest.rfind(' ', statuswidth);
-        if(cut == std::string::npos || cut == 0) cut = statuswidth;
-        lines.push_back(rest.substr(0, cut));
-        rest.erase(0, rest[cut] == ' ' ? cut + 1 : cut);
-    }
-    lines.push_back(rest);
-    return lines;
-}
 
 void drawcubeview(const leveleditor& ed)
 {
@@ -73,14 +55,14 @@ void drawnavview(leveleditor& ed)
 
 void drawlevel(leveleditor& ed)
 {
-    if(!ed.candraw) return;
+    if(!ed.shell.candraw) return;
     glLoadIdentity();
     ed.themap->draw_me2(ed.camera, fofs, -1, -1);
 }
 
 void drawmodeview(leveleditor& ed)
 {
-    if(!ed.candraw) return;
+    if(!ed.shell.candraw) return;
     switch(ed.editmode)
     {
     case modecubes: drawcubeview(ed); break;
@@ -91,28 +73,12 @@ void drawmodeview(leveleditor& ed)
 
 void drawhelp(const leveleditor& ed)
 {
-    if(!ed.candraw || !ed.showhelp) return;
+    if(!ed.shell.candraw || !ed.showhelp) return;
     glLoadIdentity();
     for(const hudline& l : helplines(ed)) hudtext(comicfont, l.x, l.y, hudz, l.r, l.g, l.b, l.text);
 }
 
 void drawstatus(const leveleditor& ed)
 {
-    if(!ed.candraw || !ed.status.visible()) return;
-    glLoadIdentity();
-    std::vector<std::string> lines = wrapped(ed.status.text);
-    float y = (ed.editmode == modenavpts ? statusnavy : statusy) + statusspacing * float(lines.size() - 1);
-    for(const std::string& line : lines)
-    {
-        hudtextshadowed(comicfont, -0.95f, y, hudz, 255, 255, 255, line);
-        y -= statusspacing;
-    }
-}
-
-void presentframe(const leveleditor& ed)
-{
-    if(!ed.candraw) return;
-    glFlush();
-    allegro_gl_flip();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawstatus(ed.shell, comicfont, -0.95f, ed.editmode == modenavpts ? statusnavy : statusy, statuswidth, statusspacing);
 }

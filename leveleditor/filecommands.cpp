@@ -1,11 +1,9 @@
 // filecommands.cpp: the function keys that save and load levels and cube sets, the sky box and
-// the texture set.
+// the texture set, each through the shell's save and load paths.
 #include "leveleditor/leveleditor.h"
 
 #include "core/files.h"
-#include "core/input.h"
 #include "geometry/modelfile.h"
-#include "leveleditor/pointer.h"
 #include "world/cubefile.h"
 
 #include <allegro.h>
@@ -16,123 +14,54 @@ namespace {
 const char modelfolder[] = "models\\";
 const char texturefolder[] = "textures\\";
 
-std::string ask(leveleditor& ed, const std::string& prompt)
-{
-    // The function key and anything else still down count as pressed already, so the prompt does
-    // not take them for typed characters.
-    for(int code = 0; code < VKEY_MOUSE_LEFT; ++code)
-        if(key[code]) vkey(code);
-    std::string name = ed.askname ? ed.askname(prompt) : std::string();
-    releasepointer(); // the pointer was free while the prompt was open
-    return name;
-}
-
-// A name as the user sees it: the host's separator, and something visible for an empty one.
-std::string shown(const std::string& name) { return name.empty() ? "(no name)" : host_path(name); }
-
 void loadskybox(leveleditor& ed)
 {
-    std::string path = modelfolder + ask(ed, "Load Skybox: ");
-    if(!file_exists(path))
-    {
-        ed.status.show("Not found: " + shown(path));
-        return;
-    }
+    std::string name = askfor(ed.shell, "Load Skybox: ");
     // Read into a scratch model so that a damaged file leaves the sky box as it was.
     auto read = std::make_unique<v3dmodel>();
-    std::string error;
-    if(!load_model_file(path, *read, &error))
-    {
-        ed.status.show("Could not read " + shown(path) + ": " + error);
-        return;
-    }
+    auto readsky = [&](const std::string& path) { return load_model_file(path, *read); };
+    if(!loadname(ed.shell, name) || !loadfile(ed.shell, modelfolder + name, readsky)) return;
     ed.themap->skybox = *read;
     ed.themap->hasskybox = true;
-    ed.status.show("Sky box loaded");
+    ed.shell.status.show("Sky box loaded");
 }
 
 void unloadskybox(leveleditor& ed)
 {
     bool had = ed.themap->hasskybox;
     ed.themap->hasskybox = false;
-    if(had) ed.status.show("Sky box unloaded");
+    if(had) ed.shell.status.show("Sky box unloaded");
 }
 
 void loadtextureset(leveleditor& ed)
 {
+    std::string name = askfor(ed.shell, "Load Texture Set: ");
+    if(!loadname(ed.shell, name)) return;
+    // The name stays with the level whatever happens; the set is stored with it only when it loads.
+    // A set that does not load leaves the textures loaded last in use.
     gamemap& m = *ed.themap;
-    m.alttexname = cut_path(texturefolder + ask(ed, "Load Texture Set: "));
-    m.alttextures = file_exists(m.alttexname);
-    if(!m.alttextures)
-    {
-        // The textures shown stay those loaded last; the next save stores no set of its own.
-        ed.status.show("Texture set not found: " + shown(m.alttexname));
-        return;
-    }
-    std::string error;
-    if(ed.loadtextures && !ed.loadtextures(m.alttexname, &error))
-    {
-        // A file that is no texture set is not stored with the level either.
-        m.alttextures = false;
-        ed.status.show("Could not read " + shown(m.alttexname) + ": " + error);
-        return;
-    }
-    ed.status.show("Loaded " + shown(m.alttexname));
+    m.alttexname = cut_path(texturefolder + name);
+    m.alttextures = false;
+    auto make = [&](const std::string& path) { return ed.loadtextures ? ed.loadtextures(path) : outcome(); };
+    if(!loadfile(ed.shell, m.alttexname, make, "", "Texture set not found: ")) return;
+    m.alttextures = true;
+    ed.shell.status.show("Loaded " + shownname(m.alttexname));
 }
 
 void savecubeset(leveleditor& ed)
 {
-    std::string name = ask(ed, "Save Cubes As: ");
-    std::string error;
-    if(savecubes(name, ed.cubeclipboard, &error)) ed.status.show("Saved " + shown(name));
-    else ed.status.show("Could not write " + shown(name) + ": " + error);
+    savefile(ed.shell, askfor(ed.shell, "Save Cubes As: "), [&](std::ostream& out) { savecubes(out, ed.cubeclipboard); });
 }
 
 void loadcubeset(leveleditor& ed)
 {
-    std::string name = ask(ed, "Load Cubes: ");
-    if(!file_exists(name))
-    {
-        ed.status.show("Not found: " + shown(name));
-        return;
-    }
+    std::string name = askfor(ed.shell, "Load Cubes: ");
     // A damaged file leaves the clipboard as it was.
     v3dcube read[numofclipcubes];
     std::copy(ed.cubeclipboard, ed.cubeclipboard + numofclipcubes, read);
-    std::string error;
-    if(!loadcubes(name, read, &error))
-    {
-        ed.status.show("Could not read " + shown(name) + ": " + error);
-        return;
-    }
+    if(!loadfile(ed.shell, name, [&](const std::string& path) { return loadcubes(path, read); })) return;
     std::copy(read, read + numofclipcubes, ed.cubeclipboard);
-    ed.status.show("Loaded " + shown(name));
-}
-
-void savelevel(leveleditor& ed)
-{
-    std::string name = ask(ed, "Save As: ");
-    fileresult r = ed.themap->save_map(name);
-    if(r.ok) ed.status.show("Saved " + shown(name));
-    else ed.status.show("Could not write " + shown(name) + ": " + r.reason);
-}
-
-void loadlevel(leveleditor& ed)
-{
-    std::string name = ask(ed, "Load Map: ");
-    if(!file_exists(name))
-    {
-        ed.status.show("Not found: " + shown(name));
-        return;
-    }
-    // A damaged file leaves the level on screen as it was.
-    fileresult r = ed.themap->load_map(name, ed.loadtextures);
-    if(!r.ok)
-    {
-        ed.status.show("Could not read " + shown(name) + ": " + r.reason + "; the level is unchanged");
-        return;
-    }
-    ed.status.show("Loaded " + shown(name));
+    ed.shell.status.show("Loaded " + shownname(name));
 }
 
 } // namespace
@@ -145,6 +74,6 @@ void filecommands(leveleditor& ed)
     if(key[KEY_F7]) loadtextureset(ed);
     if(key[KEY_F9]) savecubeset(ed);
     if(key[KEY_F10]) loadcubeset(ed);
-    if(key[KEY_F2]) savelevel(ed);
-    if(key[KEY_F3]) loadlevel(ed);
+    if(key[KEY_F2]) savedocument(ed.shell, "Save As: ");
+    if(key[KEY_F3]) loaddocument(ed.shell, "Load Map: ");
 }

@@ -1,33 +1,28 @@
-// frame.cpp: the level editor in its window: start-up after the display opens, the whole frame in
-// order, and the file name prompt of the view.
+// frame.cpp: the level editor in its window: start-up after the display opens and the whole frame
+// in order.
 #include "leveleditor/leveleditor.h"
 
-#include "core/prompt.h"
 #include "core/textures.h"
 #include "core/timing.h"
 #include "geometry/animation.h"
 #include "geometry/model.h"
+#include "leveleditor/pointer.h"
 
 #include <GL/gl.h>
-#include <cstdio>
-
-std::string promptname(const std::string& prompt)
-{
-    glLoadIdentity();
-    return GLtextin(prompt, "", -9.0f, 0.0f, 255, 255, 255, 1.0f);
-}
 
 void startleveleditor(leveleditor& ed)
 {
-    ed.candraw = true;
-    ed.askname = promptname;
+    ed.shell.candraw = true;
+    ed.shell.askname = [](const std::string& prompt) {
+        std::string name = promptname(prompt);
+        releasepointer(); // the pointer was free while the prompt was open
+        return name;
+    };
     ed.loadtextures = load_alternate_texture_set;
     ed.camera = v3dcamera{0, 0, 5, 0, 0};
     for(v3dmodel& m : models) clear_model(m);
-    ed.themap->load_models();
-    std::string error;
-    if(!load_animations(&error))
-        std::fprintf(stderr, "kvl3lev_v2: animations.dat: %s; objects are shown without animation\n", error.c_str());
+    outcome roster = ed.themap->load_models();
+    optionalstartfile(ed.shell, load_animations(), "starting with no animations", roster.problems);
     setweapons();
     reseteditingstate(ed);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -40,9 +35,10 @@ void levelframe(leveleditor& ed)
     drawmodeview(ed);
     drawhelp(ed);
     drawstatus(ed);
-    presentframe(ed);
-    advancetiming(ed);
+    drawoverlay(ed.shell);
+    presentframe(ed.shell);
+    advancetiming(ed.shell);
     readmouse(ed);
-    levelinput(ed);
+    if(shellinput(ed.shell)) levelinput(ed);
     run_globaltimer();
 }

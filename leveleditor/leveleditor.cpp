@@ -2,7 +2,6 @@
 #include "leveleditor/leveleditor.h"
 
 #include "core/input.h"
-#include "core/timing.h"
 
 #include <allegro.h>
 
@@ -12,6 +11,11 @@ std::unique_ptr<leveleditor> make_leveleditor()
     ed->themap = std::make_unique<gamemap>();
     ed->camera = v3dcamera{0, 0, 5, 0, 0};
     reseteditingstate(*ed);
+    leveleditor* e = ed.get();
+    ed->shell.doc.kind = "level";
+    ed->shell.doc.write = [e](std::ostream& out) { e->themap->save_map(out); };
+    // A damaged file leaves the level on screen as it was.
+    ed->shell.doc.read = [e](const std::string& file) { return e->themap->load_map(file, e->loadtextures); };
     return ed;
 }
 
@@ -68,13 +72,4 @@ void selectionkeys(leveleditor& ed)
 {
     if(ed.editmode == modecubes) cubeselection(ed);
     else if(ed.editmode == modenavpts) navselection(ed);
-}
-
-void advancetiming(leveleditor& ed)
-{
-    FPS_loop();
-    fofs = FPS_to_fofs();
-    clear_vkeybuf();
-    if(fofs > maxfofs) fofs = maxfofs;
-    ed.status.advance(fofs);
 }

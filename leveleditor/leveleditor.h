@@ -1,14 +1,13 @@
 // leveleditor.h: the level editor's state record and its frame steps, in frame order.
 #pragma once
 
-#include "core/status.h"
+#include "core/shell.h"
 #include "core/texturenumbers.h"
 #include "geometry/math3d.h"
 #include "world/cubes.h"
 #include "world/level.h"
 #include "world/objects.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +18,6 @@ const int defaultmousestep = 30;     // mickeys of gathered movement that make o
 const float gridstep = 10.0f;        // one cell; scaled by stepfactor
 const double flyspeed = 10.0;        // units per second, divided by stepfactor
 const double looksensitivity = 0.1;  // degrees per mickey
-const double maxfofs = 0.1;          // a frame never moves more than a tenth of a second's worth
 const float cubeexpandstep = 2.5f;   // E / K with the wheel, scaled by stepfactor
 const int lastfacetexture = numofmaskflags - 1; // face textures stay inside the mask table (-1 .. 199)
 const int lastmodelindex = numofmodels - 1;
@@ -28,9 +26,6 @@ const float navpteyeheight = 6.3f;   // navigation points and spawns sit this hi
 const double objectturnstep = 45.0;  // R, F, V in object mode
 
 enum editmodes { modecubes = 0, modeobjects = 1, modenavpts = 2, numofeditmodes = 3 };
-
-// Asks the user for a file name; the argument is the prompt text.
-using nameasker = std::function<std::string(const std::string& prompt)>;
 
 // The movement of one frame that the grid cursor did not take because the right button was up:
 // each mode may give it a meaning of its own. x: +1 a step right, -1 left; y: +1 a step towards
@@ -65,16 +60,13 @@ struct leveleditor
     int navtype = 0;                 // type given to placed navigation points
     int connectfrom = -1;            // start point of a pending link, -1 none
 
-    statusline status;               // what the last command did
-    bool candraw = false;            // a GL context is current: the drawing steps draw
+    editorshell shell;               // status line, prompt, the level as the document, drawing or not
     bool windowed = false;           // the display is a window: keep the pointer in it
-    // What the window gives the commands (start-up sets them; without a window they stay empty):
-    nameasker askname;               // the file name prompt; without one every name is empty
-    texturesetloader loadtextures;   // makes a texture set's textures; without one none are made
+    texturesetloader loadtextures;   // makes a texture set's textures (start-up sets it); without one none are made
 };
 
 // A record at its start values: an empty level, camera at (0, 0, 5), the default edit cube and
-// clipboard, the default object template.
+// clipboard, the default object template; the shell's document is the level.
 std::unique_ptr<leveleditor> make_leveleditor();
 // Resets the editing state (mouse, mode, cursor, edit cube, clipboards, selections, template).
 void reseteditingstate(leveleditor& ed);
@@ -85,21 +77,16 @@ void reseteditingstate(leveleditor& ed);
 void startleveleditor(leveleditor& ed);
 // One whole frame, in order.
 void levelframe(leveleditor& ed);
-// The file name prompt of the view: white, at the left edge halfway up, empty to start with.
-std::string promptname(const std::string& prompt);
-// Drawing steps. Without a GL context (candraw false) they draw nothing.
+// Drawing steps. Without a GL context (the shell's candraw false) they draw nothing.
 void drawlevel(leveleditor& ed);
 void drawmodeview(leveleditor& ed);
 void drawhelp(const leveleditor& ed);
 void drawstatus(const leveleditor& ed);
-void presentframe(const leveleditor& ed);
 
 // The logic steps of a frame, in frame order.
 // In object mode the template stands in the middle of the cursor's cell; it is put there before
 // the preview is drawn, so the preview and a click of this frame agree.
 void followcursor(leveleditor& ed);
-// fofs from the frame counter, limited to maxfofs; releases latched keys; ages the status line.
-void advancetiming(leveleditor& ed);
 // The only step that reads the mouse: this frame's mickeys into mousedx, mousedy. In a window the
 // pointer is put back in the middle, so turning goes on past the window's edge.
 void readmouse(leveleditor& ed);

@@ -19,15 +19,15 @@ void navcommands(leveleditor& ed)
         else
         {
             // A start point whose links are all in use keeps the link pending.
-            placeresult r = ed.themap->connect_navpts(ed.connectfrom, ed.selectednavpt);
-            if(r.placed) ed.connectfrom = -1;
-            else ed.status.show(r.message);
+            outcome r = ed.themap->connect_navpts(ed.connectfrom, ed.selectednavpt);
+            if(r) ed.connectfrom = -1;
+            else ed.shell.status.show(r.reason);
         }
     }
     if(vkey(KEY_L))
     {
-        placeresult r = ed.themap->place_spawn(navplacingpoint(ed));
-        if(!r.placed) ed.status.show(r.message);
+        outcome r = ed.themap->place_spawn(navplacingpoint(ed));
+        if(!r) ed.shell.status.show(r.reason);
     }
     if(vkey(VKEY_MOUSE_LEFT)) ed.themap->place_navpt(ed.selectednavpt, navplacingpoint(ed), ed.navtype);
 }

@@ -81,8 +81,8 @@ void objectcommands(leveleditor& ed)
     if(vkey(KEY_V)) o.angx -= objectturnstep;
     if(vkey(VKEY_MOUSE_LEFT))
     {
-        placeresult r = ed.themap->place_object(o);
-        if(!r.placed) ed.status.show(r.message);
+        outcome r = ed.themap->place_object(o);
+        if(!r) ed.shell.status.show(r.reason);
     }
     for(int n = 0; n < numofobjectkeys; ++n)
         if(vkey(objectkeys[n])) choose(o, n);

@@ -1,5 +1,5 @@
 // drawing.cpp: what the model editor draws: the model, cursor and texture preview, the heads-up
-// text and the colour panel, and presenting the frame.
+// text and the colour panel.
 #include "modeleditor/modeleditor.h"
 
 #include "core/display.h"
@@ -14,7 +14,9 @@
 
 namespace {
 
-const float hudz = -1.0f;
+// The status line in allegro_fnt: as many characters as fit left of the cursor readout.
+const std::string::size_type statuswidth = 44;
+const float statusspacing = 0.07f;
 
 struct helpline
 {
@@ -64,7 +66,7 @@ void drawhud(const modeleditor& ed)
         for(const helpline& h : helplines) hudtext(allegro_fnt, h.x, h.y, hudz, 0, 255, 255, h.text);
     }
     // Below the cursor readout, so a long message never runs into it.
-    draw_statusline(ed.status, allegro_fnt, -0.95f, -0.95f);
+    drawstatus(ed.shell, allegro_fnt, -0.95f, -0.95f, statuswidth, statusspacing);
 }
 
 void drawcolorpanel(const modeleditor& ed)
@@ -79,11 +81,4 @@ void drawcolorpanel(const modeleditor& ed)
             q.farcoloronly ? "Far Color Only: True   (7)" : "Far Color Only: False  (7)");
     hudtext(allegro_fnt, -0.9f, 0.2f, hudz, 0, 255, 255, "Save Color to Clipboard (8)");
     hudtext(allegro_fnt, -0.9f, 0.1f, hudz, 0, 255, 255, "Load Color from Clipboard (9)");
-}
-
-void presentframe()
-{
-    glFlush();
-    allegro_gl_flip();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }

@@ -1,8 +1,7 @@
-// filecommands.cpp: saving and loading the model, saving body parts and splicing part files.
+// filecommands.cpp: saving and loading the model, saving body parts and splicing part files, each
+// through the shell's save and load paths.
 #include "modeleditor/modeleditor.h"
 
-#include "core/files.h"
-#include "core/input.h"
 #include "geometry/composition.h"
 #include "geometry/modelfile.h"
 
@@ -15,81 +14,31 @@ namespace {
 const int partkeys[numofbodyparts] = {KEY_0, KEY_1, KEY_2, KEY_3, KEY_4, KEY_5,
                                       KEY_6, KEY_7, KEY_8, KEY_9, KEY_EQUALS, KEY_MINUS};
 
-std::string ask(modeleditor& ed, const std::string& prompt)
-{
-    // Keys still down from the command (the 0 of F6 + 0) count as pressed already, so the
-    // prompt does not take them for typed characters.
-    for(int code = 0; code < VKEY_MOUSE_LEFT; ++code)
-        if(key[code]) vkey(code);
-    return ed.askname ? ed.askname(prompt) : std::string();
-}
-
-void savemodel(modeleditor& ed, const v3dmodel& m, const std::string& name, const std::string& what)
-{
-    if(name.empty())
-    {
-        ed.status.show("No name given: nothing saved");
-        return;
-    }
-    std::string error;
-    if(save_model_file(name, m, &error)) ed.status.show("Saved " + name + what);
-    else ed.status.show("Could not write " + name + ": " + error);
-}
-
-// Reads a model file into `into`. A file that is missing, or cannot be read to its end, changes
-// nothing, so a wrong name never costs the user the model on screen.
-bool readmodel(modeleditor& ed, const std::string& name, v3dmodel& into)
-{
-    if(name.empty())
-    {
-        ed.status.show("No name given: nothing loaded");
-        return false;
-    }
-    if(!file_exists(name))
-    {
-        ed.status.show("Not found: " + name);
-        return false;
-    }
-    auto read = std::make_unique<v3dmodel>();
-    std::string error;
-    if(!load_model_file(name, *read, &error))
-    {
-        ed.status.show("Could not read " + name + ": " + error);
-        return false;
-    }
-    into = *read;
-    return true;
-}
-
-void savecommand(modeleditor& ed) { savemodel(ed, ed.themodel, ask(ed, "Save As: "), ""); }
-
-void loadcommand(modeleditor& ed)
-{
-    std::string name = ask(ed, "Load: ");
-    if(readmodel(ed, name, ed.themodel)) ed.status.show("Loaded " + name);
-}
-
 void partcommand(modeleditor& ed, const bodypart& part)
 {
     set_model_as_part(ed.partmodel, ed.themodel, part.first, part.last);
-    std::string name = ask(ed, std::string("Save (") + part.name + ") As: ");
-    savemodel(ed, ed.partmodel, name, std::string(" (") + part.name + ")");
+    std::string name = askfor(ed.shell, std::string("Save (") + part.name + ") As: ");
+    savefile(ed.shell, name, [&](std::ostream& out) { save_model(ed.partmodel, out); },
+             std::string(" (") + part.name + ")");
 }
 
 void splicecommand(modeleditor& ed)
 {
-    std::string name = ask(ed, "Splice Model: ");
-    if(!readmodel(ed, name, ed.partmodel)) return;
+    std::string name = askfor(ed.shell, "Splice Model: ");
+    // Read into a scratch model, so that a damaged file never changes the model on screen.
+    auto read = std::make_unique<v3dmodel>();
+    if(!loadfile(ed.shell, name, [&](const std::string& path) { return load_model_file(path, *read); })) return;
+    ed.partmodel = *read;
     splice_models(ed.themodel, ed.partmodel);
-    ed.status.show("Spliced " + name);
+    ed.shell.status.show("Spliced " + shownname(name));
 }
 
 } // namespace
 
 void filecommands(modeleditor& ed)
 {
-    if(key[KEY_F2]) savecommand(ed);
-    if(key[KEY_F3]) loadcommand(ed);
+    if(key[KEY_F2]) savedocument(ed.shell, "Save As: ");
+    if(key[KEY_F3]) loaddocument(ed.shell, "Load: ");
     if(key[KEY_F6])
         for(int i = 0; i < numofbodyparts; ++i)
             if(key[partkeys[i]]) partcommand(ed, bodyparts[i]);

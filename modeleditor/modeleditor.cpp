@@ -1,10 +1,7 @@
-// modeleditor.cpp: the model editor's record, its input steps in order and the frame timing.
+// modeleditor.cpp: the model editor's record and its input steps in order.
 #include "modeleditor/modeleditor.h"
 
-#include "core/input.h"
-#include "core/timing.h"
-
-#include <algorithm>
+#include "geometry/modelfile.h"
 
 std::unique_ptr<modeleditor> make_modeleditor()
 {
@@ -12,14 +9,17 @@ std::unique_ptr<modeleditor> make_modeleditor()
     clear_model(ed->themodel);
     clear_model(ed->partmodel);
     ed->camera.z = 5;
+    modeleditor* e = ed.get();
+    ed->shell.doc.kind = "model";
+    ed->shell.doc.write = [e](std::ostream& out) { save_model(e->themodel, out); };
+    // Read into a scratch model, so that a damaged file leaves the model on screen as it was.
+    ed->shell.doc.read = [e](const std::string& file) {
+        auto read = std::make_unique<v3dmodel>();
+        outcome r = load_model_file(file, *read);
+        if(r) e->themodel = *read;
+        return r;
+    };
     return ed;
-}
-
-void advancetiming()
-{
-    FPS_loop();
-    fofs = std::min(FPS_to_fofs(), maxfofs);
-    clear_vkeybuf();
 }
 
 void modelinput(modeleditor& ed)

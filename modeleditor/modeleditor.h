@@ -1,7 +1,7 @@
 // modeleditor.h: the model editor's state record and its frame steps, in frame order.
 #pragma once
 
-#include "core/status.h"
+#include "core/shell.h"
 #include "core/texturenumbers.h"
 #include "geometry/animation.h"
 #include "geometry/math3d.h"
@@ -17,10 +17,7 @@ const float cursorstep = 0.25f;    // Shift + arrow, Shift + A / Z
 const float cursorfinestep = 0.05f; // the same with Ctrl
 const float colorstep = 0.05f;     // one press in the colour panel
 const float raisestep = 0.1f;      // J + 1
-const double maxfofs = 0.1;        // a frame never moves more than a tenth of a second's worth
 
-// Asks the user for a file name; the argument is the prompt text.
-using nameasker = std::function<std::string(const std::string& prompt)>;
 struct modeleditor;
 // Draws the colour panel of the record's selected quad.
 using paneldrawer = std::function<void(const modeleditor& ed)>;
@@ -41,33 +38,25 @@ struct modeleditor
     float colorclipboard[3] = {0, 0, 0};
     bool colorkeylatch = false;   // a colour panel key acted and is not yet released
     float anitimers[numofani] = {}; // running time per animation; 0: not playing
-    statusline status;        // what the last file command did
-    // What the window gives the commands (start-up sets them; without a window they stay empty):
-    nameasker askname;        // the file name prompt; without one every name is empty
-    paneldrawer drawpanel;    // the colour panel, drawn while U is held; without one nothing is drawn
+    editorshell shell;        // status line, prompt, the model as the document, drawing or not
+    paneldrawer drawpanel;    // the colour panel, drawn while U is held (start-up sets it); without one nothing is drawn
 };
 
-// A record at its start values: camera at (0, 0, 5), cleared model, mouse control on.
+// A record at its start values: camera at (0, 0, 5), cleared model, mouse control on; the shell's
+// document is the model.
 std::unique_ptr<modeleditor> make_modeleditor();
 
 // The editor in its window: the drawing library (startup.cpp, frame.cpp, drawing.cpp).
 // Start-up after the display is open: OpenGL state, the HUD font, textures 0..120 from
 // "maintext.dat" (a missing or short file ends the program with status 1), the animation table
-// (a missing file leaves it cleared and says so on stderr), the window's prompt and colour panel.
+// (a missing file leaves it cleared and says so), the window's prompt and colour panel.
 void startmodeleditor(modeleditor& ed);
 // One whole frame: drawing, presenting, timing, then every input step in order.
 void modelframe(modeleditor& ed);
-// The file name prompt of the view: white, at the left edge halfway up, empty to start with.
-std::string promptname(const std::string& prompt);
 // Drawing steps (need a GL context).
 void drawscene(modeleditor& ed);   // the model posed by running animations, the cursor and nodes, the preview
 void drawhud(const modeleditor& ed); // heads-up text, help lines while Space is held, the status line
 void drawcolorpanel(const modeleditor& ed);
-void presentframe();
-
-// The logic steps of a frame, in frame order.
-// fofs from the frame counter, limited to maxfofs; releases latched keys.
-void advancetiming();
 
 // All input steps of a frame in their order, from the camera keys to the animation keys.
 void modelinput(modeleditor& ed);

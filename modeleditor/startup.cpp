@@ -2,32 +2,14 @@
 #include "modeleditor/modeleditor.h"
 
 #include "core/display.h"
-#include "core/files.h"
 #include "core/textures.h"
 
 #include <allegro.h>
 #include <GL/gl.h>
-#include <cstdio>
 
 namespace {
 
 const int editortextures = 121; // "maintext.dat" objects 0..120
-const char animationsname[] = "animations.dat";
-
-void loadanimationtable()
-{
-    clear_all_animations();
-    if(!file_exists(animationsname))
-    {
-        std::fprintf(stderr, "%s: %s not found in %s; starting with no animations\n", programname.c_str(),
-                     animationsname, working_folder().c_str());
-        return;
-    }
-    std::string error;
-    if(!load_animations(&error))
-        std::fprintf(stderr, "%s: %s: %s; the animations not read are empty\n", programname.c_str(), animationsname,
-                     error.c_str());
-}
 
 } // namespace
 
@@ -38,13 +20,13 @@ void startmodeleditor(modeleditor& ed)
     setupview();
     setuptextureformat();
 
-    std::string error;
-    if(!load_texture_objects("maintext.dat", editortextures, &error))
-        startupfailure("maintext.dat cannot be used: " + error);
-    loadanimationtable();
+    requirestartfile(load_texture_objects("maintext.dat", editortextures));
+    clear_all_animations();
+    optionalstartfile(ed.shell, load_animations(), "starting with no animations");
 
     setupdrawingstate();
-    ed.askname = promptname;
+    ed.shell.candraw = true;
+    ed.shell.askname = promptname;
     ed.drawpanel = drawcolorpanel;
     glClear(GL_COLOR_BUFFER_BIT);
 }

@@ -29,12 +29,9 @@ canvas::~canvas()
     if(surface) cairo_surface_destroy(surface);
 }
 
-bool canvas::open(const std::string& path, int w, int h, std::string* error)
+outcome canvas::open(const std::string& path, int w, int h)
 {
-    auto fail = [&](const std::string& reason) {
-        if(error) *error = reason;
-        return false;
-    };
+    auto fail = [&](const std::string& reason) { return failure(reason, path); };
     width = std::max(w, 1);
     height = std::max(h, 1);
     output = host_path(path);
@@ -49,22 +46,18 @@ bool canvas::open(const std::string& path, int w, int h, std::string* error)
     cr = cairo_create(surface);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    return true;
+    return outcome();
 }
 
-bool canvas::finish(std::string* error)
+outcome canvas::finish()
 {
     cairo_status_t status = cairo_status(cr);
     cairo_surface_flush(surface);
     if(status == CAIRO_STATUS_SUCCESS && png) status = cairo_surface_write_to_png(surface, output.c_str());
     cairo_surface_finish(surface);
     if(status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-    if(status != CAIRO_STATUS_SUCCESS)
-    {
-        if(error) *error = output + ": " + cairo_status_to_string(status);
-        return false;
-    }
-    return true;
+    if(status != CAIRO_STATUS_SUCCESS) return failure(cairo_status_to_string(status), output);
+    return outcome();
 }
 
 void set_colour(cairo_t* cr, rgb c, double alpha)

@@ -23,11 +23,11 @@ public:
     canvas(const canvas&) = delete;
     canvas& operator=(const canvas&) = delete;
 
-    // Starts a picture of width x height pixels (points for PDF) for `path`; false with the reason
-    // when the extension is none of the three or the file cannot be made.
-    bool open(const std::string& path, int width, int height, std::string* error = nullptr);
-    // Writes the picture; false with the reason on failure.
-    bool finish(std::string* error = nullptr);
+    // Starts a picture of width x height pixels (points for PDF) for `path`; fails when the
+    // extension is none of the three or the file cannot be made.
+    outcome open(const std::string& path, int width, int height);
+    // Writes the picture.
+    outcome finish();
 
     cairo_t* cr = nullptr;
     int width = 0, height = 0;

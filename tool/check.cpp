@@ -250,7 +250,7 @@ private:
 checkreport checker::finish(const tokenreader& reader)
 {
     if(reader.stopped())
-        error(reader.stop_offset(), "the file ends early, in " + reader.stop_description());
+        error(reader.stop_offset(), reader.stop_reason());
     // After a cut token every field holds its neighbour's value: what is said of them misleads.
     if(shifted != npos)
         report.messages.erase(std::remove_if(report.messages.begin(), report.messages.end(),
@@ -324,12 +324,14 @@ void check_level_files(checker& c, const gamemap& m)
     if(m.alttextures)
     {
         size_t at = c.at({{"texture set"}}, "path");
-        std::string host, why;
+        std::string host;
         texturedata data;
+        outcome opened;
         if(!c.root.locate(m.alttexname, host))
             c.error(at, "texture set \"" + m.alttexname + "\" is not a relative path inside the game's folder");
-        else if(!data.open(host, &why) || data.count() < texturesetsize)
+        else if(!(opened = data.open(host)) || data.count() < texturesetsize)
         {
+            std::string why = opened.reason;
             if(why.empty())
                 why = "holds " + std::to_string(data.count()) + " textures, needs " + std::to_string(texturesetsize);
             c.say(at, anyquad ? severity::error : severity::warning, "texture set \"" + m.alttexname + "\": " + why);
@@ -344,13 +346,14 @@ void check_level_files(checker& c, const gamemap& m)
         if(!m.custommodels[i]) continue;
         size_t at = c.at({{"model table entry", i}}, "path");
         const std::string& path = m.custommodelfiles[i];
-        std::string host, why;
+        std::string host;
+        outcome read;
         std::string what = "model " + std::to_string(i) + " \"" + path + "\"";
         if(!c.root.locate(path, host)) c.error(at, what + " is not a relative path inside the game's folder");
         else if(!file_exists(host)) c.say(at, used[i] ? severity::error : severity::warning, what + ": not found" +
                                                                        (used[i] ? "" : " (no object uses it)"));
-        else if(!load_model_file(host, *model, &why))
-            c.say(at, used[i] ? severity::error : severity::warning, what + ": " + why);
+        else if(!(read = load_model_file(host, *model)))
+            c.say(at, used[i] ? severity::error : severity::warning, what + ": " + read.reason);
     }
 }
 
@@ -552,7 +555,7 @@ checkreport check_text(std::string_view text, filekind kind, const rootfolder& r
     case filekind::level:
     {
         auto m = std::make_unique<gamemap>();
-        bool whole = m->load_map(reader).ok;
+        bool whole = m->load_map(reader);
         check_level(c, *m, whole);
         break;
     }
@@ -635,9 +638,8 @@ void print_message(std::ostream& out, const std::string& file, const checkmessag
     }
     else
     {
-        out << file;
-        if(m) out << ":" << m->line << ":" << m->column;
-        out << ": " << severity_word(level) << ": " << text << "\n";
+        textposition at = m ? textposition{m->line, m->column} : textposition{0, 0};
+        out << placedtext(file, at, severity_word(level) + std::string(": ") + text) << "\n";
     }
 }
 
@@ -689,7 +691,8 @@ int check_command(const checkoptions& o, std::ostream& out, std::ostream& err)
     {
         checkreport r;
         filekind kind = forced != filekind::unknown ? forced : kind_of_file(file);
-        std::string text, why;
+        std::string text;
+        outcome read;
         if(kind == filekind::unknown)
         {
             r.errors = 1;
@@ -698,10 +701,10 @@ int check_command(const checkoptions& o, std::ostream& out, std::ostream& err)
                           "give --as level|model|cubeset|animations",
                           o.json);
         }
-        else if(!read_file_text(file, text, &why))
+        else if(!(read = read_file_text(file, text)))
         {
             r.errors = 1;
-            print_message(out, file, nullptr, severity::error, why, o.json);
+            print_message(out, file, nullptr, severity::error, read.reason, o.json);
         }
         else
         {

@@ -234,10 +234,9 @@ std::string exporter_for(Assimp::Exporter& ex, const std::string& path)
 int export_model(const convertoptions& o, std::ostream& err)
 {
     auto m = std::make_unique<v3dmodel>();
-    std::string why;
-    if(!load_model_file(o.input, *m, &why))
+    if(outcome r = load_model_file(o.input, *m); !r)
     {
-        err << o.input << ": error: " << why << "\n";
+        err << o.input << ": error: " << r.reason << "\n";
         return 1;
     }
     Assimp::Exporter ex;
@@ -256,9 +255,9 @@ int export_model(const convertoptions& o, std::ostream& err)
 
     texturedata textures;
     bool withtextures = !o.textures.empty();
-    if(withtextures && !textures.open(o.textures, &why))
+    if(outcome r = withtextures ? textures.open(o.textures) : outcome(); !r)
     {
-        err << "kvl3tool: " << o.textures << ": " << why << "\n";
+        err << "kvl3tool: " << r.message() << "\n";
         return 1;
     }
     std::string::size_type slash = host_path(o.output).rfind('/');
@@ -274,9 +273,10 @@ int export_model(const convertoptions& o, std::ostream& err)
         int t = p.materials[k].texture;
         bool textured = withtextures && t >= 0 && t < textures.count();
         scene->mMaterials[k] = make_material(p.materials[k], textured);
-        if(textured && written.insert(t).second && !textures.write_png(t, folder + texture_file(t), &why))
+        if(outcome r = textured && written.insert(t).second ? textures.write_png(t, folder + texture_file(t)) : outcome();
+           !r)
         {
-            err << "kvl3tool: " << folder + texture_file(t) << ": " << why << "\n";
+            err << "kvl3tool: " << r.message() << "\n";
             return 1;
         }
     }
@@ -467,10 +467,9 @@ int import_model(const convertoptions& o, std::ostream& err)
     if(in.rounded)
         err << o.input << ": warning: " << in.rounded
             << " texture coordinates were rounded to whole numbers, as a model keeps them\n";
-    std::string why;
-    if(!save_model_file(o.output, *in.model, &why))
+    if(outcome r = save_model_file(o.output, *in.model); !r)
     {
-        err << "kvl3tool: " << o.output << ": " << why << "\n";
+        err << "kvl3tool: " << r.message() << "\n";
         return 1;
     }
     return 0;

@@ -30,12 +30,9 @@ texturedata::~texturedata()
     if(data) unload_datafile(data);
 }
 
-bool texturedata::open(const std::string& path, std::string* error)
+outcome texturedata::open(const std::string& path)
 {
-    auto fail = [&](const std::string& reason) {
-        if(error) *error = reason;
-        return false;
-    };
+    auto fail = [&](const std::string& reason) { return failure(reason, path); };
     if(!file_exists(path)) return fail("file not found");
     start_allegro();
     // Keep the truecolour bitmaps as stored.
@@ -47,7 +44,7 @@ bool texturedata::open(const std::string& path, std::string* error)
     bitmaps = 0;
     while(data[bitmaps].type == DAT_BITMAP) ++bitmaps;
     if(bitmaps == 0) return fail("holds no bitmaps");
-    return true;
+    return outcome();
 }
 
 rgb texturedata::average(int i) const
@@ -57,13 +54,9 @@ rgb texturedata::average(int i) const
     return rgb{c[0] / 255.0, c[1] / 255.0, c[2] / 255.0};
 }
 
-bool texturedata::write_png(int i, const std::string& path, std::string* error) const
+outcome texturedata::write_png(int i, const std::string& path) const
 {
-    if(i < 0 || i >= bitmaps)
-    {
-        if(error) *error = "no texture " + std::to_string(i);
-        return false;
-    }
+    if(i < 0 || i >= bitmaps) return failure("no texture " + std::to_string(i), path);
     BITMAP* bmp = static_cast<BITMAP*>(data[i].dat);
     int depth = bitmap_color_depth(bmp);
     bool masked = texture_set_masked(i);
@@ -85,22 +78,18 @@ bool texturedata::write_png(int i, const std::string& path, std::string* error) 
     cairo_surface_mark_dirty(s);
     cairo_status_t status = cairo_surface_write_to_png(s, host_path(path).c_str());
     cairo_surface_destroy(s);
-    if(status != CAIRO_STATUS_SUCCESS)
-    {
-        if(error) *error = cairo_status_to_string(status);
-        return false;
-    }
-    return true;
+    if(status != CAIRO_STATUS_SUCCESS) return failure(cairo_status_to_string(status), path);
+    return outcome();
 }
 
-bool texturepalette::load(const std::string& path, std::string* error)
+outcome texturepalette::load(const std::string& path)
 {
     texturedata data;
-    if(!data.open(path, error)) return false;
+    if(outcome r = data.open(path); !r) return r;
     count = std::min(data.count(), most);
     for(int i = 0; i < count; ++i) averages[i] = data.average(i);
     from = path;
-    return true;
+    return outcome();
 }
 
 rgb texturepalette::texture(int t) const
@@ -124,8 +113,7 @@ texturepalette find_palette(const std::string& texturesoption, const std::string
     std::string path = !texturesoption.empty() ? texturesoption
                                                : (rootdir.empty() || rootdir == "." ? std::string() : rootdir + "/") +
                                                      "maintext.dat";
-    std::string why;
-    if(p.load(path, &why)) note.clear();
-    else note = "textures: " + path + ": " + why + "; quads are drawn in a neutral grey (give --textures FILE)";
+    if(outcome r = p.load(path)) note.clear();
+    else note = "textures: " + r.message() + "; quads are drawn in a neutral grey (give --textures FILE)";
     return p;
 }

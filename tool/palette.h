@@ -2,6 +2,7 @@
 // drawing, and a texture as a PNG file for other 3D programs. No display is needed.
 #pragma once
 
+#include "core/outcome.h"
 #include "geometry/model.h"
 
 #include <memory>
@@ -23,14 +24,14 @@ public:
     texturedata(const texturedata&) = delete;
     texturedata& operator=(const texturedata&) = delete;
 
-    // False with the reason in `error` when the file is not a datafile of bitmaps.
-    bool open(const std::string& path, std::string* error = nullptr);
+    // Fails when the file is not a datafile of bitmaps.
+    outcome open(const std::string& path);
     // How many bitmaps lead the file (texture numbers 0 .. count-1).
     int count() const { return bitmaps; }
     // The average colour of texture i (0..count-1), the mask colour left out.
     rgb average(int i) const;
     // Writes texture i as a PNG file; a masked texture's mask colour becomes transparent.
-    bool write_png(int i, const std::string& path, std::string* error = nullptr) const;
+    outcome write_png(int i, const std::string& path) const;
 
 private:
     DATAFILE* data = nullptr;
@@ -42,9 +43,9 @@ private:
 class texturepalette
 {
 public:
-    // Reads the averages from a datafile; false with the reason when it cannot be read (the
-    // palette then stays neutral).
-    bool load(const std::string& path, std::string* error = nullptr);
+    // Reads the averages from a datafile; fails when it cannot be read (the palette then stays
+    // neutral).
+    outcome load(const std::string& path);
     bool neutral() const { return count == 0; }
     const std::string& source() const { return from; }
     // The colour of texture t; grey for a texture the datafile does not hold.

@@ -1,6 +1,7 @@
 // plan.cpp: the top-down drawing of a level with cairo.
 #include "tool/plan.h"
 
+#include "core/files.h"
 #include "core/tokenreader.h"
 #include "geometry/posing.h"
 #include "tool/canvas.h"
@@ -365,19 +366,16 @@ int plan_command(const planoptions& o, std::ostream& err)
     if(!picture_output(o.level.empty() ? std::string() : o.output, "plan needs a level file and -o OUT", err))
         return 2;
     int status = 0;
-    std::string text, why;
     auto m = std::make_unique<gamemap>();
-    if(!read_file_text(o.level, text, &why))
+    outcome read = read_file(o.level, [&](tokenreader& in) { return m->load_map(in); });
+    if(!read && read.at.line == 0)
     {
-        err << o.level << ": error: " << why << "\n";
+        err << placedtext(o.level, read.at, "error: " + read.reason) << "\n";
         return 1;
     }
-    tokenreader reader(text);
-    if(!m->load_map(reader).ok)
+    if(!read)
     {
-        textposition at = reader.position(reader.stop_offset());
-        err << o.level << ":" << at.line << ":" << at.column << ": error: the file ends early, in "
-            << reader.stop_description() << "; what was read is drawn\n";
+        err << placedtext(o.level, read.at, "error: " + read.reason + "; what was read is drawn") << "\n";
         status = 1;
     }
     setweapons();
@@ -405,9 +403,9 @@ int plan_command(const planoptions& o, std::ostream& err)
     double unit = std::max(0.6, std::min(width, height) / 900.0);
 
     canvas pic;
-    if(!pic.open(o.output, width, height, &why))
+    if(outcome r = pic.open(o.output, width, height); !r)
     {
-        err << "kvl3tool: " << o.output << ": " << why << "\n";
+        err << "kvl3tool: " << r.message() << "\n";
         return 1;
     }
     cairo_t* cr = pic.cr;
@@ -451,9 +449,9 @@ int plan_command(const planoptions& o, std::ostream& err)
     draw_text(cr, float_text(bar) + " units", bx + bar * scale + unit * 8, by + unit * 4, unit * 12, textcolour);
 
     legend(cr, v.left + mapw * scale + 0.05 * mapw * scale, v.top + unit * 10, unit, palette.neutral());
-    if(!pic.finish(&why))
+    if(outcome r = pic.finish(); !r)
     {
-        err << "kvl3tool: " << why << "\n";
+        err << "kvl3tool: " << r.message() << "\n";
         return 1;
     }
     return status;

@@ -1,8 +1,9 @@
 // thumbnail.cpp: models (and levels) drawn by their quads' average colours, far quads first, with cairo.
 #include "tool/thumbnail.h"
 
-#include "geometry/math3d.h"
+#include "core/files.h"
 #include "core/tokenreader.h"
+#include "geometry/math3d.h"
 #include "geometry/modelfile.h"
 #include "tool/canvas.h"
 #include "tool/inputs.h"
@@ -151,17 +152,17 @@ void load_quads(const std::string& path, loadedmodel& lm)
     if(kind_of_file(path) != filekind::level)
     {
         auto m = std::make_unique<v3dmodel>();
-        lm.ok = load_model_file(path, *m, &lm.why);
+        outcome r = load_model_file(path, *m);
+        lm.ok = r.ok;
+        lm.why = r.reason;
         for(const v3dquad& q : m->quads)
             if(q.used) lm.quads.push_back(q);
         return;
     }
-    std::string text;
-    if(!read_file_text(path, text, &lm.why)) return;
     auto level = std::make_unique<gamemap>();
-    tokenreader reader(text);
-    lm.ok = level->load_map(reader).ok;
-    if(!lm.ok) lm.why = "the file ends early, in " + reader.stop_description();
+    outcome r = read_file(path, [&](tokenreader& in) { return level->load_map(in); });
+    lm.ok = r.ok;
+    lm.why = r.reason;
     for(const v3dquad& q : level->mapquads)
         if(q.used) lm.quads.push_back(q);
 }
@@ -233,10 +234,9 @@ int thumbnail_command(const thumbnailoptions& o, std::ostream& err)
     double cell = longer / std::max(unitw, unith);
 
     canvas pic;
-    std::string why;
-    if(!pic.open(o.output, int(std::lround(unitw * cell)), int(std::lround(unith * cell)), &why))
+    if(outcome r = pic.open(o.output, int(std::lround(unitw * cell)), int(std::lround(unith * cell))); !r)
     {
-        err << "kvl3tool: " << o.output << ": " << why << "\n";
+        err << "kvl3tool: " << r.message() << "\n";
         return 1;
     }
     cairo_t* cr = pic.cr;
@@ -267,9 +267,9 @@ int thumbnail_command(const thumbnailoptions& o, std::ostream& err)
                               true);
         }
     }
-    if(!pic.finish(&why))
+    if(outcome r = pic.finish(); !r)
     {
-        err << "kvl3tool: " << why << "\n";
+        err << "kvl3tool: " << r.message() << "\n";
         return 1;
     }
     return status;

@@ -6,7 +6,6 @@
 #include "geometry/fieldreader.h"
 #include "geometry/notice.h"
 
-
 namespace {
 
 // 24 corner values on one line, then per face: texture, flip, barrier ending the line, and the
@@ -77,21 +76,12 @@ bool loadcubes(std::istream& in, v3dcube* cubes)
     return read_stream(in, [&](tokenreader& r) { return loadcubes(r, cubes); });
 }
 
-bool savecubes(const std::string& file, const v3dcube* cubes, std::string* error)
+outcome savecubes(const std::string& file, const v3dcube* cubes)
 {
-    return write_file_atomically(file, [&](std::ostream& out) { savecubes(out, cubes); }, error);
+    return replace_file(file, [&](std::ostream& out) { savecubes(out, cubes); });
 }
 
-bool loadcubes(const std::string& file, v3dcube* cubes, std::string* error)
+outcome loadcubes(const std::string& file, v3dcube* cubes)
 {
-    std::string text;
-    if(!file_exists(file) || !read_file_text(file, text))
-    {
-        if(error) *error = "cannot open the file";
-        return false;
-    }
-    tokenreader in(text);
-    if(loadcubes(in, cubes)) return true;
-    if(error) *error = "the file ends early";
-    return false;
+    return read_file(file, [&](tokenreader& in) { return loadcubes(in, cubes); });
 }

@@ -18,6 +18,5 @@ bool loadcubes(tokenreader& in, v3dcube* cubes);
 bool loadcubes(std::istream& in, v3dcube* cubes);
 
 // The same on a file. Saving replaces the file atomically, so a failed save keeps the old one.
-// Both return false with the reason in `error` (when given).
-bool savecubes(const std::string& file, const v3dcube* cubes, std::string* error = nullptr);
-bool loadcubes(const std::string& file, v3dcube* cubes, std::string* error = nullptr);
+outcome savecubes(const std::string& file, const v3dcube* cubes);
+outcome loadcubes(const std::string& file, v3dcube* cubes);

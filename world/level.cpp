@@ -41,10 +41,9 @@ std::string cut_path(const std::string& path)
     return path.size() > size_t(maxpathlength) ? path.substr(0, maxpathlength) : path;
 }
 
-placeresult gamemap::stamp_cube(v3dpoint pos, const v3dpoint* vertices, const int* texture,
-                                const int (*texcoords)[4][2], const int* flip, const int* barrier)
+outcome gamemap::stamp_cube(v3dpoint pos, const v3dpoint* vertices, const int* texture,
+                            const int (*texcoords)[4][2], const int* flip, const int* barrier)
 {
-    placeresult r;
     int quadsneeded = 0, barriersneeded = 0;
     for(int f = 0; f < numofcubefaces; ++f)
     {
@@ -55,26 +54,15 @@ placeresult gamemap::stamp_cube(v3dpoint pos, const v3dpoint* vertices, const in
     int freequads = countfree(mapquads, quadfree);
     int freebarriers = countfree(barriers, barrierfree);
     if(quadsneeded > freequads)
-    {
-        r.message = fullmessage(numofmapquads - freequads, numofmapquads, "quads", quadsneeded);
-        return r;
-    }
+        return failure(fullmessage(numofmapquads - freequads, numofmapquads, "quads", quadsneeded));
     if(barriersneeded > freebarriers)
-    {
-        r.message = fullmessage(numofbarriers - freebarriers, numofbarriers, "barriers", barriersneeded);
-        return r;
-    }
-    if(quadsneeded == 0)
-    {
-        r.message = "Nothing stamped: the cube has no textured face";
-        return r;
-    }
+        return failure(fullmessage(numofbarriers - freebarriers, numofbarriers, "barriers", barriersneeded));
+    if(quadsneeded == 0) return failure("Nothing stamped: the cube has no textured face");
 
     for(int f = 0; f < numofcubefaces; ++f)
     {
         if(texture[f] < 0) continue;
         int qi = firstfree(mapquads, quadfree);
-        if(r.slot < 0) r.slot = qi;
         mapquads[qi] = cube_face_quad(pos, vertices, texture, texcoords, flip, f);
 
         if(barrier[f] < 0) continue;
@@ -82,29 +70,21 @@ placeresult gamemap::stamp_cube(v3dpoint pos, const v3dpoint* vertices, const in
         b.type = barrier[f];
         for(int v = 0; v < 4; ++v) b.corners[v] = get_cube_vertices(pos, vertices, f, v);
     }
-    r.placed = true;
-    return r;
+    return outcome();
 }
 
-placeresult gamemap::stamp_cube(v3dpoint pos, const v3dcube& cube)
+outcome gamemap::stamp_cube(v3dpoint pos, const v3dcube& cube)
 {
     return stamp_cube(pos, cube.vertices, cube.texture, cube.texcoords, cube.flip, cube.barrier);
 }
 
-placeresult gamemap::place_spawn(v3dpoint p)
+outcome gamemap::place_spawn(v3dpoint p)
 {
-    placeresult r;
     int i = firstfree(barriers, barrierfree);
-    if(i < 0)
-    {
-        r.message = fullmessage(numofbarriers, numofbarriers, "barriers", 1);
-        return r;
-    }
+    if(i < 0) return failure(fullmessage(numofbarriers, numofbarriers, "barriers", 1));
     for(v3dpoint& c : barriers[i].corners) c = p;
     barriers[i].type = barrierspawn;
-    r.placed = true;
-    r.slot = i;
-    return r;
+    return outcome();
 }
 
 bool gamemap::place_navpt(int i, v3dpoint p, int type)
@@ -119,45 +99,30 @@ bool gamemap::place_navpt(int i, v3dpoint p, int type)
     return true;
 }
 
-placeresult gamemap::connect_navpts(int a, int b)
+outcome gamemap::connect_navpts(int a, int b)
 {
-    placeresult r;
     if(!validnavpt(a) || !validnavpt(b))
-    {
-        r.message = "No such navigation point (0 to " + std::to_string(numofnavpts - 1) + ")";
-        return r;
-    }
+        return failure("No such navigation point (0 to " + std::to_string(numofnavpts - 1) + ")");
     for(int k = 0; k < numoflinks; ++k)
         if(navpts[a].links[k] == -1)
         {
             navpts[a].links[k] = b;
-            r.placed = true;
-            r.slot = k;
-            return r;
+            return outcome();
         }
-    r.message = "Navigation point " + std::to_string(a) + " has all " + std::to_string(numoflinks) + " links in use";
-    return r;
+    return failure("Navigation point " + std::to_string(a) + " has all " + std::to_string(numoflinks) + " links in use");
 }
 
-placeresult gamemap::place_object(const gameobject& o)
+outcome gamemap::place_object(const gameobject& o)
 {
-    placeresult r;
     int i = firstfree(objects, objectfree);
-    if(i < 0)
-    {
-        r.message = fullmessage(numofobjects, numofobjects, "objects", 1);
-        return r;
-    }
+    if(i < 0) return failure(fullmessage(numofobjects, numofobjects, "objects", 1));
     makeobject(i, o);
     if(objectfree(objects[i]))
     {
         // An item without a pick-up model ("Fists", ammunition of a weapon without any) stays free.
-        r.message = "Nothing placed: this item has no model";
-        return r;
+        return failure("Nothing placed: this item has no model");
     }
-    r.placed = true;
-    r.slot = i;
-    return r;
+    return outcome();
 }
 
 void gamemap::makeobject(int slot, int kind, int subtype, int amount, double x, double y, double z, double angy,

@@ -2,6 +2,7 @@
 // operations the level editor performs on it.
 #pragma once
 
+#include "core/outcome.h"
 #include "core/tokenreader.h"
 #include "geometry/model.h"
 #include "world/cubes.h"
@@ -46,26 +47,10 @@ struct navpt
     int links[numoflinks] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 
-// What a placing operation did. When nothing was placed, `message` says why in a line the editor
-// shows as it stands; it starts with "Level full: " when a table has no room.
-struct placeresult
-{
-    bool placed = false;
-    int slot = -1; // the first slot used
-    std::string message;
-};
-
-// What a file operation did; `reason` says why it failed.
-struct fileresult
-{
-    bool ok = false;
-    std::string reason;
-};
-
-// Makes the textures of a texture-set file, false with the reason in `error` when it cannot. This
-// needs a GL context, so loading a level takes it from its caller: a drawing program passes
-// load_alternate_texture_set (textures.h); without one no textures are made.
-using texturesetloader = std::function<bool(const std::string& file, std::string* error)>;
+// Makes the textures of a texture-set file, or says why it cannot. This needs a GL context, so
+// loading a level takes it from its caller: a drawing program passes load_alternate_texture_set
+// (textures.h); without one no textures are made.
+using texturesetloader = std::function<outcome(const std::string& file)>;
 
 // What the drawing library keeps between frames for one level (its objects in vertex buffers, its
 // labels' glyphs); made by the first drawing and checked against the level at each. It belongs to
@@ -101,22 +86,23 @@ public:
 
     gamemap() = default;
 
-    // Direct operations of the editor.
+    // Direct operations of the editor. Each fails, placing nothing, with a reason the editor shows
+    // as it stands; it starts with "Level full: " when a table has no room.
     // Stamps a cube at pos: each face with a texture of 0 or more becomes a quad (cube_face_quad)
     // in the first free quad slot and, when its barrier type is 0 or more, a barrier in the first free barrier slot.
     // When the quads or barriers do not all fit, nothing is stamped.
-    placeresult stamp_cube(v3dpoint pos, const v3dpoint* vertices, const int* texture,
+    outcome stamp_cube(v3dpoint pos, const v3dpoint* vertices, const int* texture,
                            const int (*texcoords)[4][2], const int* flip, const int* barrier);
-    placeresult stamp_cube(v3dpoint pos, const v3dcube& cube);
+    outcome stamp_cube(v3dpoint pos, const v3dcube& cube);
     // A spawn (barrier type 2) at p in the first free barrier slot.
-    placeresult place_spawn(v3dpoint p);
+    outcome place_spawn(v3dpoint p);
     // Navigation point i at p with `type`, its links emptied. False for i outside 0..199.
     bool place_navpt(int i, v3dpoint p, int type = 0);
     // Stores b in the first empty link of a. Nothing is stored when all ten are in use or when a
     // or b lie outside 0..199.
-    placeresult connect_navpts(int a, int b);
+    outcome connect_navpts(int a, int b);
     // makeobject(o) into the first free object slot.
-    placeresult place_object(const gameobject& o);
+    outcome place_object(const gameobject& o);
 
     // Fills objects[slot]: an item's model comes from its subtype (item_model), other kinds take
     // `model`; the clocks restart. extra, power and respawntimer keep their values. A slot outside
@@ -129,25 +115,27 @@ public:
     // The level file. Saving replaces the file atomically. Loading reads the whole file over the
     // record, then makes the level's own texture set (when it has one) with `textures` and loads
     // the models of its model table. A file that cannot be read to its end leaves the record as it
-    // was, loads nothing and is reported as a failure.
-    fileresult save_map(const std::string& file) const;
-    fileresult load_map(const std::string& file, const texturesetloader& textures = {});
-    // The same on streams and on text in memory, without textures or models; a text that ends
-    // early leaves the rest of the record as it was (what was read stays) and is reported as a
-    // failure. The reader names each field as "quad 1203, corner 3, y", "object 7, model",
-    // "sky box, quad 4, used".
+    // was, loads nothing and fails, saying where it stopped. A texture set or model that cannot be
+    // loaded does not stop the load: each is one of its problems.
+    outcome save_map(const std::string& file) const;
+    outcome load_map(const std::string& file, const texturesetloader& textures = {});
+    // The same on streams and on text in memory, without textures or models; false when the text
+    // ends early, leaving the rest of the record as it was (what was read stays). The reader names
+    // each field as "quad 1203, corner 3, y", "object 7, model", "sky box, quad 4, used".
     void save_map(std::ostream& out) const;
-    fileresult load_map(std::istream& in);
-    fileresult load_map(tokenreader& in);
+    bool load_map(std::istream& in);
+    bool load_map(tokenreader& in);
 
-    // Makes the level's texture set with `textures` (failures said on stderr): false when it has
-    // none, or when its path leaves the working folder (said on stderr).
-    bool load_alternate_textures(const texturesetloader& textures = {});
+    // Makes the level's texture set with `textures`. Fails (what: "texture set") when the level
+    // names one that is missing, cannot be made, or lies outside the working folder; ok when it
+    // names none.
+    outcome load_alternate_textures(const texturesetloader& textures = {});
     // Loads every model that the model table lists into the roster `models`. A slot whose file is
-    // missing, unreadable or outside the working folder is left cleared (said on stderr).
-    void load_custom_models();
+    // missing, unreadable or outside the working folder is left cleared and listed among the
+    // problems (what: "model").
+    outcome load_custom_models();
     // Lists the built-in roster in the model table and loads it.
-    void load_models();
+    outcome load_models();
     // Only lists it: flags the 68 roster slots with their paths; other slots are not touched.
     void list_builtin_roster();
 
@@ -166,5 +154,5 @@ extern const char* const navlinkfields[numoflinks];
 // Stored paths keep at most 49 characters.
 std::string cut_path(const std::string& path);
 // A path read from a level file is opened only when it is relative and stays inside the working
-// folder; otherwise this says so on stderr (naming it as `what`) and returns false.
-bool level_path_openable(const std::string& path, const char* what);
+// folder; otherwise this fails, naming the file as `what` ("model").
+outcome level_path_openable(const std::string& path, const char* what);

@@ -2,14 +2,11 @@
 #include "world/level.h"
 
 #include "core/files.h"
-#include "core/program.h"
 #include "core/tokens.h"
 #include "geometry/fieldreader.h"
 #include "geometry/modelfile.h"
 #include "geometry/notice.h"
 
-#include <cstdio>
-#include <iostream>
 #include <memory>
 
 namespace {
@@ -228,12 +225,12 @@ bool read_modeltable(tokenreader& in, gamemap& m)
 const char* const navlinkfields[numoflinks] = {"link 0", "link 1", "link 2", "link 3", "link 4",
                                                "link 5", "link 6", "link 7", "link 8", "link 9"};
 
-bool level_path_openable(const std::string& path, const char* what)
+outcome level_path_openable(const std::string& path, const char* what)
 {
-    if(is_inside_working_folder(path)) return true;
-    std::cerr << (programname.empty() ? "level" : programname) << ": " << what << " \"" << path
-              << "\" is not a relative path inside the working folder; not loaded\n";
-    return false;
+    if(is_inside_working_folder(path)) return outcome();
+    outcome r = failure("is not a relative path inside the working folder; not loaded", path);
+    r.what = what;
+    return r;
 }
 
 void gamemap::save_map(std::ostream& out) const
@@ -248,75 +245,42 @@ void gamemap::save_map(std::ostream& out) const
     write_trailer(out);
 }
 
-fileresult gamemap::load_map(tokenreader& in)
+bool gamemap::load_map(tokenreader& in)
 {
-    struct section
-    {
-        bool (*read)(tokenreader&, gamemap&);
-        const char* name;
-    };
-    const section sections[] = {
-        {read_quads, "quads"},         {read_barriers, "barriers"},      {read_objects, "objects"},
-        {read_navpts, "navigation points"}, {read_skybox, "sky box"}, {read_textureset, "texture set"},
-        {read_modeltable, "model table"},
-    };
-    fileresult r;
-    for(const section& s : sections)
-        if(!s.read(in, *this))
-        {
-            r.reason = std::string("the file ends early, in the ") + s.name;
-            return r;
-        }
-    r.ok = true;
-    return r;
+    return read_quads(in, *this) && read_barriers(in, *this) && read_objects(in, *this) && read_navpts(in, *this) &&
+           read_skybox(in, *this) && read_textureset(in, *this) && read_modeltable(in, *this);
 }
 
-fileresult gamemap::load_map(std::istream& in)
+bool gamemap::load_map(std::istream& in)
 {
-    fileresult r;
-    read_stream(in, [&](tokenreader& reader) {
-        r = load_map(reader);
-        return r.ok;
-    });
-    return r;
+    return read_stream(in, [&](tokenreader& reader) { return load_map(reader); });
 }
 
-fileresult gamemap::save_map(const std::string& file) const
+outcome gamemap::save_map(const std::string& file) const
 {
-    fileresult r;
-    r.ok = write_file_atomically(file, [&](std::ostream& out) { save_map(out); }, &r.reason);
-    return r;
+    return replace_file(file, [&](std::ostream& out) { save_map(out); });
 }
 
-fileresult gamemap::load_map(const std::string& file, const texturesetloader& textures)
+outcome gamemap::load_map(const std::string& file, const texturesetloader& textures)
 {
     // Read over a copy, so that a damaged file leaves the level as it was; a whole file replaces
     // the level in place, as reading over the record would.
     auto read = std::make_unique<gamemap>(*this);
-    fileresult r;
-    {
-        std::string text;
-        if(!file_exists(file) || !read_file_text(file, text))
-        {
-            r.reason = "cannot open the file";
-            return r;
-        }
-        tokenreader in(text);
-        r = read->load_map(in);
-    }
-    if(!r.ok) return r;
+    outcome r = read_file(file, [&](tokenreader& in) { return read->load_map(in); });
+    if(!r) return r;
     *this = std::move(*read);
-    if(alttextures) load_alternate_textures(textures);
-    load_custom_models();
+    if(outcome t = load_alternate_textures(textures); !t) r.problems.push_back(t);
+    outcome models = load_custom_models();
+    r.problems.insert(r.problems.end(), models.problems.begin(), models.problems.end());
     return r;
 }
 
-bool gamemap::load_alternate_textures(const texturesetloader& textures)
+outcome gamemap::load_alternate_textures(const texturesetloader& textures)
 {
-    if(!alttextures) return false;
-    if(!level_path_openable(alttexname, "texture set")) return false;
-    std::string error;
-    if(textures && !textures(alttexname, &error))
-        std::fprintf(stderr, "kvl3: texture set %s not loaded: %s\n", alttexname.c_str(), error.c_str());
-    return true;
+    if(!alttextures) return outcome();
+    outcome r = level_path_openable(alttexname, "texture set");
+    if(r && !file_exists(alttexname)) r = failure(missingreason, alttexname);
+    if(r && textures) r = textures(alttexname);
+    r.what = "texture set";
+    return r;
 }

@@ -5,7 +5,6 @@
 #include "geometry/modelfile.h"
 #include "world/level.h"
 
-#include <iostream>
 
 const rosterentry builtinroster[numofrosterentries] = {
     {0, "boxman"},     {1, "newspman"},  {2, "ppwoman"},   {3, "ppman"},     {4, "utpman"},
@@ -35,28 +34,27 @@ void gamemap::list_builtin_roster()
     }
 }
 
-void gamemap::load_models()
+outcome gamemap::load_models()
 {
     list_builtin_roster();
-    load_custom_models();
+    return load_custom_models();
 }
 
-void gamemap::load_custom_models()
+outcome gamemap::load_custom_models()
 {
+    outcome all;
     for(int i = 0; i < numofmodels; ++i)
     {
         if(!custommodels[i]) continue;
         const std::string& path = custommodelfiles[i];
-        // Each slot opens its own stream, so a failed file leaves only its own slot cleared.
-        // Only regular files are read: reading a folder as a stream fails with an exception.
-        if(!level_path_openable(path, "model file") || !file_exists(path))
-        {
-            clear_model(models[i]);
-            if(is_inside_working_folder(path)) std::cerr << "model " << i << " \"" << path << "\": not found\n";
-            continue;
-        }
-        std::string why;
-        if(!load_model_file(path, models[i], &why))
-            std::cerr << "model " << i << " \"" << path << "\": " << why << "\n";
+        // Each slot opens its own file, so a failed file leaves only its own slot cleared.
+        outcome r = level_path_openable(path, "model");
+        if(r && !file_exists(path)) r = failure(folder_exists(path) ? "is a folder" : missingreason, path);
+        if(r) r = load_model_file(path, models[i]);
+        else clear_model(models[i]);
+        if(r) continue;
+        r.what = "model";
+        all.problems.push_back(r);
     }
+    return all;
 }

@@ -36,7 +36,7 @@ public:
         c.texture[f] = texture;
         c.barrier[f] = barriers < numofbarriers ? barrier : -1;
         if(c.barrier[f] >= 0) ++barriers;
-        if(map.stamp_cube(cellpos(x, y, z), c).placed) ++quads;
+        if(map.stamp_cube(cellpos(x, y, z), c)) ++quads;
     }
 
     gamemap& map;
@@ -148,15 +148,15 @@ bool write_stress_level(const std::string& file, std::string* why)
 {
     setweapons();
     v3dmodel skybox;
-    if(!load_model_file("models/skybox.mdl", skybox, why))
+    if(outcome r = load_model_file("models/skybox.mdl", skybox); !r)
     {
-        *why = "models/skybox.mdl: " + *why;
+        *why = r.message();
         return false;
     }
     auto map = std::make_unique<gamemap>();
     build_stress_level(*map, skybox);
-    fileresult saved = map->save_map(file);
-    if(!saved.ok) *why = file + ": " + saved.reason;
+    outcome saved = map->save_map(file);
+    if(!saved) *why = saved.message();
     return saved.ok;
 }
 
@@ -180,5 +180,7 @@ bool write_stress_model(const std::string& file, std::string* why)
         q.masked = texture_masked(q.texture);
         q.r = q.g = q.b = 1;
     }
-    return save_model_file(file, *m, why);
+    outcome saved = save_model_file(file, *m);
+    if(!saved) *why = saved.message();
+    return saved.ok;
 }

@@ -64,7 +64,7 @@ protected:
     static void SetUpTestSuite()
     {
         clear_all_animations();
-        loaded = load_animations_file(contentpath("animations.dat"));
+        loaded = load_animations_file(contentpath("animations.dat")).ok;
     }
     static bool loaded;
 };

@@ -16,10 +16,9 @@ namespace {
 
 bool loadstarter(const std::string& name, v3dmodel& m)
 {
-    std::string error;
-    bool ok = load_model_file(contentpath("models/" + name + ".mdl"), m, &error);
-    EXPECT_TRUE(ok) << name << ": " << error;
-    return ok;
+    outcome r = load_model_file(contentpath("models/" + name + ".mdl"), m);
+    EXPECT_TRUE(r) << r.message();
+    return r.ok;
 }
 
 int usedin(const v3dmodel& m, int first, int last)

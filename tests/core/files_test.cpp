@@ -1,5 +1,6 @@
-// files_test.cpp: host paths, the working-folder rule and atomic replacement.
+// files_test.cpp: host paths, the working-folder rule, reading files whole and atomic replacement.
 #include "core/files.h"
+#include "core/tokenreader.h"
 
 #include <gtest/gtest.h>
 
@@ -81,24 +82,25 @@ TEST(files, atomic_write_replaces_only_on_success)
 {
     tempfolder dir;
     std::string path = dir.path + "/level.map";
-    std::string error;
-    ASSERT_TRUE(write_file_atomically(path, [](std::ostream& out) { out << "first\n"; }, &error)) << error;
+    outcome r = replace_file(path, [](std::ostream& out) { out << "first\n"; });
+    ASSERT_TRUE(r) << r.message();
     EXPECT_EQ(readall(path), "first\n");
     EXPECT_TRUE(file_exists(path));
 
     // A writer that fails leaves the old file and no temporary file behind.
-    EXPECT_FALSE(write_file_atomically(path, [](std::ostream& out) {
+    EXPECT_FALSE(replace_file(path, [](std::ostream& out) {
         out << "half";
         out.setstate(std::ios::badbit);
-    }, &error));
+    }));
     EXPECT_EQ(readall(path), "first\n");
     EXPECT_EQ(dir.entries(), 1);
 
     // A folder in the way, an empty name and a missing folder are refused with a reason.
-    EXPECT_FALSE(write_file_atomically(dir.path, [](std::ostream&) {}, &error));
-    EXPECT_FALSE(write_file_atomically("", [](std::ostream&) {}, &error));
-    EXPECT_FALSE(write_file_atomically(dir.path + "/missing/x.map", [](std::ostream&) {}, &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(replace_file(dir.path, [](std::ostream&) {}).reason, "is a folder");
+    EXPECT_FALSE(replace_file("", [](std::ostream&) {}));
+    r = replace_file(dir.path + "/missing/x.map", [](std::ostream&) {});
+    EXPECT_FALSE(r.reason.empty());
+    EXPECT_EQ(r.file, dir.path + "/missing/x.map");
     EXPECT_FALSE(file_exists(dir.path));
 }
 
@@ -108,14 +110,15 @@ TEST(files, a_save_keeps_the_mode_and_refuses_a_read_only_file)
     std::string path = dir.path + "/level.map";
     writeplain(path, "old\n");
     chmod(path.c_str(), 0640);
-    ASSERT_TRUE(replace_file(path, text("new\n"), false).ok);
+    ASSERT_TRUE(replace_file(path, text("new\n")));
     EXPECT_EQ(modeof(path), mode_t(0640));
 
     // Without the owner's write permission the file is read-only, whoever saves (the tests may run as root).
     chmod(path.c_str(), 0444);
-    replaceresult r = replace_file(path, text("newer\n"), true);
+    std::string backup;
+    outcome r = replace_file(path, text("newer\n"), &backup);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.reason, "read-only");
+    EXPECT_EQ(r.message(), path + ": read-only");
     EXPECT_EQ(readall(path), "new\n");
     EXPECT_EQ(dir.entries(), 1);
 }
@@ -126,16 +129,17 @@ TEST(files, a_save_through_a_symbolic_link_replaces_its_target_and_keeps_the_lin
     std::filesystem::create_directory(dir.path + "/shared");
     writeplain(dir.path + "/shared/real.map", "old\n");
     std::filesystem::create_symlink("shared/real.map", dir.path + "/link.map");
-    replaceresult r = replace_file(dir.path + "/link.map", text("new\n"), true);
+    std::string backup;
+    outcome r = replace_file(dir.path + "/link.map", text("new\n"), &backup);
     ASSERT_TRUE(r.ok) << r.reason;
     EXPECT_TRUE(std::filesystem::is_symlink(dir.path + "/link.map"));
     EXPECT_EQ(readall(dir.path + "/shared/real.map"), "new\n");
-    EXPECT_EQ(r.backup, dir.path + "/shared/real.map.bak");
-    EXPECT_EQ(readall(r.backup), "old\n");
+    EXPECT_EQ(backup, dir.path + "/shared/real.map.bak");
+    EXPECT_EQ(readall(backup), "old\n");
 
     // A link to a file not there yet makes that file.
     std::filesystem::create_symlink("shared/fresh.map", dir.path + "/dangling.map");
-    ASSERT_TRUE(replace_file(dir.path + "/dangling.map", text("made\n"), true).ok);
+    ASSERT_TRUE(replace_file(dir.path + "/dangling.map", text("made\n"), &backup));
     EXPECT_EQ(readall(dir.path + "/shared/fresh.map"), "made\n");
     EXPECT_TRUE(std::filesystem::is_symlink(dir.path + "/dangling.map"));
 }
@@ -144,13 +148,12 @@ TEST(files, each_save_keeps_the_previous_version_as_its_backup)
 {
     tempfolder dir;
     std::string path = dir.path + "/level.map";
-    replaceresult first = replace_file(path, text("one\n"), true);
-    ASSERT_TRUE(first.ok);
-    EXPECT_EQ(first.backup, ""); // nothing was replaced
-    ASSERT_TRUE(replace_file(path, text("two\n"), true).ok);
-    replaceresult third = replace_file(path, text("three\n"), true);
-    ASSERT_TRUE(third.ok);
-    EXPECT_EQ(third.backup, path + ".bak");
+    std::string backup = "none yet";
+    ASSERT_TRUE(replace_file(path, text("one\n"), &backup));
+    EXPECT_EQ(backup, ""); // nothing was replaced
+    ASSERT_TRUE(replace_file(path, text("two\n"), &backup));
+    ASSERT_TRUE(replace_file(path, text("three\n"), &backup));
+    EXPECT_EQ(backup, path + ".bak");
     EXPECT_EQ(readall(path), "three\n");
     EXPECT_EQ(readall(path + ".bak"), "two\n");
     EXPECT_EQ(dir.entries(), 2);
@@ -171,7 +174,8 @@ TEST(files, a_failed_save_leaves_the_file_and_its_backup_as_they_were)
         signal(SIGXFSZ, SIG_IGN);
         struct rlimit limit = {64, 64};
         setrlimit(RLIMIT_FSIZE, &limit);
-        replaceresult r = replace_file(path, text(std::string(1000, 'x')), true);
+        std::string backup;
+        outcome r = replace_file(path, text(std::string(1000, 'x')), &backup);
         _exit(r.ok || r.reason.empty() ? 1 : 0);
     }
     int status = 0;
@@ -205,4 +209,39 @@ TEST(files, the_files_an_editor_starts_from_are_never_saved_over)
         {"sample.map", ""}, {"alias.map", ""}, {"maintext.dat.map", ""}, {"models\\font.dat2", ""}};
     for(const auto& c : cases) EXPECT_EQ(save_forbidden_reason(c.name), c.reason) << c.name;
     std::filesystem::current_path(previous);
+}
+
+TEST(files, a_file_is_read_whole)
+{
+    tempfolder dir;
+    std::filesystem::create_directories(dir.path + "/folder");
+    std::string body(100000, 'x');
+    body += "\r\n,end";
+    writeplain(dir.path + "/file.txt", body);
+    std::string text;
+    outcome r = read_file_text(dir.path + "/file.txt", text);
+    EXPECT_TRUE(r) << r.message();
+    EXPECT_EQ(text, body);
+    r = read_file_text(dir.path + "/none.txt", text);
+    EXPECT_EQ(r.message(), dir.path + "/none.txt: cannot open the file");
+    EXPECT_TRUE(text.empty());
+    EXPECT_EQ(read_file_text(dir.path + "/folder", text).reason, "is a folder");
+}
+
+// The reader helper: the whole file to a format's reader, and where the text ended when it ended early.
+TEST(files, a_reader_that_stops_early_says_where)
+{
+    tempfolder dir;
+    writeplain(dir.path + "/two.txt", "1,2\n3,");
+    auto three = [](tokenreader& in) {
+        int v = 0;
+        tokenreader::scope entry(in, "pair", 1);
+        return in.read_int(v, "a") && in.read_int(v, "b") && in.read_int(v, "c") && in.read_int(v, "d");
+    };
+    outcome r = read_file(dir.path + "/two.txt", three);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.message(), dir.path + "/two.txt:2:3: the file ends early, in pair 1, d");
+    writeplain(dir.path + "/four.txt", "1,2\n3,4\n");
+    EXPECT_TRUE(read_file(dir.path + "/four.txt", three));
+    EXPECT_EQ(read_file(dir.path + "/none.txt", three).reason, "cannot open the file");
 }

@@ -1,13 +1,11 @@
 // tokenreader_test.cpp: the reader of text in memory: the same tokens as the stream readers, the
-// places of fields, where reading stopped, the observer, and reading a file whole.
+// places of fields, where reading stopped and the observer.
 #include "core/tokenreader.h"
 
 #include "core/tokens.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -144,24 +142,6 @@ TEST(tokenreader, the_observer_sees_each_field_as_read)
     EXPECT_EQ(r.fields[4].token, "name");
     EXPECT_EQ(r.fields[4].offset, 19u);
     EXPECT_EQ(r.fields[4].kind, fieldkind::text);
-}
-
-TEST(tokenreader, a_file_is_read_whole)
-{
-    std::string dir = testing::TempDir() + "tokenreader_test";
-    std::filesystem::create_directories(dir + "/folder");
-    std::string body(100000, 'x');
-    body += "\r\n,end";
-    std::ofstream(dir + "/file.txt", std::ios::binary) << body;
-    std::string text, why;
-    EXPECT_TRUE(read_file_text(dir + "/file.txt", text, &why)) << why;
-    EXPECT_EQ(text, body);
-    EXPECT_FALSE(read_file_text(dir + "/none.txt", text, &why));
-    EXPECT_EQ(why, "cannot open the file");
-    EXPECT_TRUE(text.empty());
-    EXPECT_FALSE(read_file_text(dir + "/folder", text, &why));
-    EXPECT_EQ(why, "is a folder");
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -169,13 +169,12 @@ TEST(animation, truncated_or_missing_file_leaves_the_rest_cleared)
 
     char name[] = "/tmp/kvlaniXXXXXX";
     std::string dir = mkdtemp(name);
-    std::string error;
     fill_fixture();
-    ASSERT_TRUE(save_animations_file(dir + "/animations.dat", &error)) << error;
+    ASSERT_TRUE(save_animations_file(dir + "/animations.dat"));
     clear_all_animations();
-    EXPECT_TRUE(load_animations_file(dir + "/animations.dat", &error)) << error;
+    EXPECT_TRUE(load_animations_file(dir + "/animations.dat"));
     expect_table(want);
-    EXPECT_FALSE(load_animations_file(dir + "/none.dat", &error));
+    EXPECT_FALSE(load_animations_file(dir + "/none.dat"));
     EXPECT_EQ(animations[0].length, 0);
 
     // The no-argument forms work on "animations.dat" in the working folder.

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include "tests/support/records.h"
 
 namespace {
 
@@ -109,13 +110,6 @@ struct drawing : ::testing::Test
         clear_frame();
     }
 };
-
-std::string modeltext(const v3dmodel& m)
-{
-    std::ostringstream out;
-    save_model(m, out);
-    return out.str();
-}
 
 } // namespace
 

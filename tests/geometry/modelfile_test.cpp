@@ -9,15 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include "tests/support/records.h"
 
 namespace {
-
-std::string modeltext(const v3dmodel& m)
-{
-    std::ostringstream out;
-    save_model(m, out);
-    return out.str();
-}
 
 // A model whose floats all have short exact decimal forms, with quads in and out of use.
 v3dmodel fixture()
@@ -171,25 +165,22 @@ TEST(modelfile, files_save_atomically_and_load)
     char name[] = "/tmp/kvlmodelXXXXXX";
     std::string dir = mkdtemp(name);
     std::string path = dir + "/models\\figure.mdl";
-    std::string error;
     v3dmodel m = fixture(), back;
 
     // The stored backslash form names a file in a folder that does not exist yet: the save fails.
-    EXPECT_FALSE(save_model_file(path, m, &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(save_model_file(path, m).reason.empty());
     ASSERT_EQ(system(("mkdir " + dir + "/models").c_str()), 0);
-    ASSERT_TRUE(save_model_file(path, m, &error)) << error;
-    EXPECT_TRUE(load_model_file(path, back, &error)) << error;
+    ASSERT_TRUE(save_model_file(path, m));
+    EXPECT_TRUE(load_model_file(path, back));
     expect_same(m, back);
 
-    error.clear();
     back = fixture();
-    EXPECT_FALSE(load_model_file(dir + "/missing.mdl", back, &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(load_model_file(dir + "/missing.mdl", back).reason.empty());
     EXPECT_FALSE(back.quads[0].used); // a missing file leaves the model cleared
 
     std::ofstream(dir + "/short.mdl") << "1,2,3\n";
-    EXPECT_FALSE(load_model_file(dir + "/short.mdl", back, &error));
+    EXPECT_EQ(load_model_file(dir + "/short.mdl", back).message(),
+              dir + "/short.mdl:2:1: the file ends early, in quad 0, corner 0, s");
     EXPECT_EQ(back.quads[0].points[0].z, 3);
     EXPECT_EQ(system(("rm -rf " + dir).c_str()), 0);
 }

@@ -5,7 +5,7 @@
 
 using camera = leveleditortest;
 
-TEST_F(camera, modifiersSetFlightSpeedAndCursorStep)
+TEST_F(camera, modifiers_set_flight_speed_and_cursor_step)
 {
     struct modcase
     {
@@ -30,7 +30,7 @@ TEST_F(camera, modifiersSetFlightSpeedAndCursorStep)
     }
 }
 
-TEST_F(camera, flightDirectionsFollowTheHeadingAndStayLevel)
+TEST_F(camera, flight_directions_follow_the_heading_and_stay_level)
 {
     struct flycase
     {
@@ -57,7 +57,7 @@ TEST_F(camera, flightDirectionsFollowTheHeadingAndStayLevel)
     }
 }
 
-TEST_F(camera, forwardAndBackTogetherStayPut)
+TEST_F(camera, forward_and_back_together_stay_put)
 {
     ed->camera.angy = 30;
     hold(KEY_W);
@@ -67,7 +67,7 @@ TEST_F(camera, forwardAndBackTogetherStayPut)
     EXPECT_NEAR(ed->camera.z, 5, 1e-5);
 }
 
-TEST_F(camera, mouseLookTurnsAndTiltStopsAtStraightUpAndDown)
+TEST_F(camera, mouse_look_turns_and_tilt_stops_at_straight_up_and_down)
 {
     frame(50, 30);
     EXPECT_FLOAT_EQ(ed->camera.angy, 5);
@@ -80,7 +80,7 @@ TEST_F(camera, mouseLookTurnsAndTiltStopsAtStraightUpAndDown)
     EXPECT_FLOAT_EQ(ed->camera.angy, 365);
 }
 
-TEST_F(camera, rightButtonXAndEGiveTheMouseToTheEditor)
+TEST_F(camera, right_button_x_and_e_give_the_mouse_to_the_editor)
 {
     const int holders[] = {KEY_X, KEY_E, -1};
     for(int h : holders)

@@ -17,7 +17,7 @@ std::string coords(const v3dcube& c, int f, int k)
 
 } // namespace
 
-TEST_F(cubemode, eStretchesTheTextureOnlyWhereTheRulesAllow)
+TEST_F(cubemode, e_stretches_the_texture_only_where_the_rules_allow)
 {
     struct stretchcase
     {
@@ -46,7 +46,7 @@ TEST_F(cubemode, eStretchesTheTextureOnlyWhereTheRulesAllow)
     EXPECT_EQ(coords(ed->editcube, 0, 1), "0 1 1 0 ");
 }
 
-TEST_F(cubemode, xMovesTheSelectedFaceWithMouseAndWheel)
+TEST_F(cubemode, x_moves_the_selected_face_with_mouse_and_wheel)
 {
     press({KEY_DEL}); // face 1, the side at z = 10: corners 4..7
     hold(KEY_X);
@@ -63,7 +63,7 @@ TEST_F(cubemode, xMovesTheSelectedFaceWithMouseAndWheel)
     EXPECT_EQ(ed->camera.angy, 0); // the mouse was the cube's
 }
 
-TEST_F(cubemode, wheelWithEAndKWidensTheFace)
+TEST_F(cubemode, wheel_with_e_and_k_widens_the_face)
 {
     hold(KEY_E);
     wheel(1);
@@ -76,7 +76,7 @@ TEST_F(cubemode, wheelWithEAndKWidensTheFace)
     EXPECT_EQ(ed->editcube.texture[0], 0); // E and K take the wheel from the texture
 }
 
-TEST_F(cubemode, wheelChangesTheTextureWithinItsRange)
+TEST_F(cubemode, wheel_changes_the_texture_within_its_range)
 {
     struct wheelcase
     {
@@ -98,7 +98,7 @@ TEST_F(cubemode, wheelChangesTheTextureWithinItsRange)
     }
 }
 
-TEST_F(cubemode, cCyclesTheBarrierTypeAndLeavesOthers)
+TEST_F(cubemode, c_cycles_the_barrier_type_and_leaves_others)
 {
     press({KEY_DEL});
     press({KEY_DEL});
@@ -115,7 +115,7 @@ TEST_F(cubemode, cCyclesTheBarrierTypeAndLeavesOthers)
     EXPECT_EQ(ed->editcube.barrier[4], barrierspawn);
 }
 
-TEST_F(cubemode, faceTextureCopyAndPaste)
+TEST_F(cubemode, face_texture_copy_and_paste)
 {
     press({KEY_LCONTROL, KEY_V}); // before any copy: texture 0 and the default coordinates
     EXPECT_EQ(ed->editcube.texture[0], 0);
@@ -132,7 +132,7 @@ TEST_F(cubemode, faceTextureCopyAndPaste)
     EXPECT_EQ(ed->editcube.flip[1], 0); // Ctrl+V pastes, it does not flip
 }
 
-TEST_F(cubemode, rotateFlipAndFlipQuad)
+TEST_F(cubemode, rotate_flip_and_flip_quad)
 {
     press({KEY_R});
     EXPECT_EQ(coords(ed->editcube, 0, 0), "0 1 1 0 ");
@@ -145,7 +145,7 @@ TEST_F(cubemode, rotateFlipAndFlipQuad)
     EXPECT_EQ(ed->editcube.flip[0], 1);
 }
 
-TEST_F(cubemode, lTurnsTheCubeAQuarterAndFourTimesBack)
+TEST_F(cubemode, l_turns_the_cube_a_quarter_and_four_times_back)
 {
     press({KEY_L});
     EXPECT_TRUE(samepoint(ed->editcube.vertices[1], v3d(0, 0, -10)));
@@ -157,7 +157,7 @@ TEST_F(cubemode, lTurnsTheCubeAQuarterAndFourTimesBack)
     for(int k = 0; k < 8; ++k) EXPECT_TRUE(samepoint(ed->editcube.vertices[k], def.vertices[k])) << k;
 }
 
-TEST_F(cubemode, numbersStoreAndAltNumbersRecallButNeverSlotZero)
+TEST_F(cubemode, numbers_store_and_alt_numbers_recall_but_never_slot_zero)
 {
     ed->editcube.texture[2] = 77;
     press({KEY_ALT, KEY_0}); // Alt+0 stores like 0
@@ -174,7 +174,7 @@ TEST_F(cubemode, numbersStoreAndAltNumbersRecallButNeverSlotZero)
     EXPECT_EQ(ed->cubeclipboard[0].texture[2], 0);
 }
 
-TEST_F(cubemode, clickStampsAtTheCursorAndAFullLevelIsLeftAlone)
+TEST_F(cubemode, click_stamps_at_the_cursor_and_a_full_level_is_left_alone)
 {
     ed->cursor = v3d(20, 0, 10);
     ed->editcube.texture[3] = -1; // no quad for face 3
@@ -191,10 +191,10 @@ TEST_F(cubemode, clickStampsAtTheCursorAndAFullLevelIsLeftAlone)
     int stillused = 0;
     for(const v3dquad& q : ed->themap->mapquads) stillused += q.used;
     EXPECT_EQ(stillused, numofmapquads - 3);
-    EXPECT_EQ(ed->status.text.rfind("Level full: ", 0), 0u) << ed->status.text;
+    EXPECT_EQ(ed->shell.status.text.rfind("Level full: ", 0), 0u) << ed->shell.status.text;
 }
 
-TEST_F(cubemode, insertAndDeleteWrapAroundTheSixFaces)
+TEST_F(cubemode, insert_and_delete_wrap_around_the_six_faces)
 {
     press({KEY_INSERT});
     EXPECT_EQ(ed->selectedface, 5);

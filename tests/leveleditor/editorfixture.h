@@ -11,6 +11,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include "tests/support/records.h"
 
 class leveleditortest : public ::testing::Test
 {
@@ -22,7 +23,7 @@ protected:
         reset_input();
         fofs = 0.02;
         setweapons();
-        ed->askname = nullptr; // a file command without an answer reads and writes nothing useful
+        ed->shell.askname = nullptr; // a file command without an answer reads and writes nothing useful
     }
     void TearDown() override { reset_input(); }
 
@@ -60,4 +61,3 @@ protected:
     }
 };
 
-inline bool samepoint(v3dpoint a, v3dpoint b) { return a.x == b.x && a.y == b.y && a.z == b.z; }

@@ -1,6 +1,6 @@
 // filecommands_test.cpp: the function keys, their prompts, folders, existence tests and messages.
 #include "tests/leveleditor/editorfixture.h"
-#include "tests/world/workfolder.h"
+#include "tests/support/tempfolder.h"
 
 #include "geometry/modelfile.h"
 #include "world/cubefile.h"
@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         leveleditortest::SetUp();
-        ed->askname = [this](const std::string& prompt) {
+        ed->shell.askname = [this](const std::string& prompt) {
             prompts.push_back(prompt);
             return answer;
         };
@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(filecommands, heldKeysRunInTheirOrderWithTheirPrompts)
+TEST_F(filecommands, held_keys_run_in_their_order_with_their_prompts)
 {
     const int keys[] = {KEY_F3, KEY_F2, KEY_F10, KEY_F9, KEY_F7, KEY_F6, KEY_F5};
     for(int k : keys) hold(k);
@@ -53,64 +53,64 @@ TEST_F(filecommands, heldKeysRunInTheirOrderWithTheirPrompts)
     EXPECT_EQ(prompts.size(), 2 * want.size());
 }
 
-TEST_F(filecommands, levelSaveAndLoadRoundTripAndKeepTheEditingState)
+TEST_F(filecommands, level_save_and_load_round_trip_and_keep_the_editing_state)
 {
     click(); // stamp the default cube at the origin
     ed->editmode = modenavpts;
     click();
     command(KEY_F2, "lev.map");
-    EXPECT_EQ(ed->status.text, "Saved lev.map");
+    EXPECT_EQ(ed->shell.status.text, "Saved lev.map");
     EXPECT_EQ(readfile("lev.map").substr(0, 2), "1,");
 
     auto other = make_leveleditor();
     std::swap(ed, other);
-    ed->askname = other->askname;
+    ed->shell.askname = other->shell.askname;
     ed->editcube.texture[0] = 33;
     ed->cursor = v3d(50, 0, 0);
     command(KEY_F3, "lev.map");
-    EXPECT_EQ(ed->status.text, "Loaded lev.map");
+    EXPECT_EQ(ed->shell.status.text, "Loaded lev.map");
     EXPECT_EQ(usedquads(*ed->themap), 6);
     EXPECT_EQ(ed->themap->navpts[0].type, 0);
     EXPECT_EQ(ed->editcube.texture[0], 33); // loading a level leaves the editor's own state
     EXPECT_TRUE(samepoint(ed->cursor, v3d(50, 0, 0)));
 }
 
-TEST_F(filecommands, missingOrDamagedLevelsChangeNothing)
+TEST_F(filecommands, missing_or_damaged_levels_change_nothing)
 {
     click();
     command(KEY_F3, "none.map");
-    EXPECT_EQ(ed->status.text, "Not found: none.map");
+    EXPECT_EQ(ed->shell.status.text, "Not found: none.map");
     EXPECT_EQ(usedquads(*ed->themap), 6);
 
     writefile("short.map", "1,0,0,0,0,0,");
     command(KEY_F3, "short.map");
-    EXPECT_EQ(ed->status.text.rfind("Could not read short.map", 0), 0u) << ed->status.text;
+    EXPECT_EQ(ed->shell.status.text.rfind("Could not read short.map", 0), 0u) << ed->shell.status.text;
     EXPECT_EQ(usedquads(*ed->themap), 6);
     EXPECT_EQ(ed->themap->mapquads[0].texture, 0);
 }
 
-TEST_F(filecommands, aSaveThatCannotBeWrittenSaysWhyAndKeepsTheOldFile)
+TEST_F(filecommands, a_save_that_cannot_be_written_says_why_and_keeps_the_old_file)
 {
     writefile("maps/keep.txt", "old");
     command(KEY_F2, "maps");
-    EXPECT_EQ(ed->status.text.rfind("Could not write maps: ", 0), 0u) << ed->status.text;
+    EXPECT_EQ(ed->shell.status.text, "Could not write maps: is a folder");
     command(KEY_F2, "");
-    EXPECT_EQ(ed->status.text.rfind("Could not write (no name)", 0), 0u) << ed->status.text;
+    EXPECT_EQ(ed->shell.status.text, "No name given: nothing saved");
     EXPECT_EQ(readfile("maps/keep.txt"), "old");
 }
 
-TEST_F(filecommands, cubeSetRoundTripAndMissingSetKeepsTheClipboard)
+TEST_F(filecommands, cube_set_round_trip_and_missing_set_keeps_the_clipboard)
 {
     ed->editcube.texture[5] = 12;
     press({KEY_4});
     command(KEY_F9, "set.cub");
-    EXPECT_EQ(ed->status.text, "Saved set.cub");
+    EXPECT_EQ(ed->shell.status.text, "Saved set.cub");
     ed->cubeclipboard[4] = default_cube();
     command(KEY_F10, "missing.cub");
-    EXPECT_EQ(ed->status.text, "Not found: missing.cub");
+    EXPECT_EQ(ed->shell.status.text, "Not found: missing.cub");
     EXPECT_EQ(ed->cubeclipboard[4].texture[5], 0);
     command(KEY_F10, "set.cub");
-    EXPECT_EQ(ed->status.text, "Loaded set.cub");
+    EXPECT_EQ(ed->shell.status.text, "Loaded set.cub");
     EXPECT_EQ(ed->cubeclipboard[4].texture[5], 12);
 
     writefile("short.cub", "1,2,3,");
@@ -119,7 +119,7 @@ TEST_F(filecommands, cubeSetRoundTripAndMissingSetKeepsTheClipboard)
     EXPECT_EQ(ed->cubeclipboard[4].texture[5], 12);
 }
 
-TEST_F(filecommands, skyBoxComesFromTheModelsFolderAndF6HidesIt)
+TEST_F(filecommands, sky_box_comes_from_the_models_folder_and_f6_hides_it)
 {
     auto sky = std::make_unique<v3dmodel>();
     sky->quads[0].used = true;
@@ -129,10 +129,10 @@ TEST_F(filecommands, skyBoxComesFromTheModelsFolderAndF6HidesIt)
     writefile("sky.mdl", "not in the models folder");
 
     command(KEY_F5, "nosky.mdl");
-    EXPECT_EQ(ed->status.text, "Not found: models/nosky.mdl");
+    EXPECT_EQ(ed->shell.status.text, "Not found: models/nosky.mdl");
     EXPECT_FALSE(ed->themap->hasskybox);
     command(KEY_F5, "sky.mdl");
-    EXPECT_EQ(ed->status.text, "Sky box loaded");
+    EXPECT_EQ(ed->shell.status.text, "Sky box loaded");
     EXPECT_TRUE(ed->themap->hasskybox);
     EXPECT_EQ(ed->themap->skybox.quads[0].texture, 5);
     command(KEY_F6, "");
@@ -140,7 +140,7 @@ TEST_F(filecommands, skyBoxComesFromTheModelsFolderAndF6HidesIt)
     EXPECT_EQ(ed->themap->skybox.quads[0].texture, 5); // hidden, still in memory
 }
 
-TEST_F(filecommands, textureSetNameIsKeptAndItsFlagFollowsTheFile)
+TEST_F(filecommands, texture_set_name_is_kept_and_its_flag_follows_the_file)
 {
     writefile("textures/night.dat", "a texture set");
     command(KEY_F7, "night.dat");
@@ -149,5 +149,5 @@ TEST_F(filecommands, textureSetNameIsKeptAndItsFlagFollowsTheFile)
     command(KEY_F7, "day.dat");
     EXPECT_FALSE(ed->themap->alttextures);
     EXPECT_EQ(ed->themap->alttexname, "textures\\day.dat");
-    EXPECT_EQ(ed->status.text, "Texture set not found: textures/day.dat");
+    EXPECT_EQ(ed->shell.status.text, "Texture set not found: textures/day.dat");
 }

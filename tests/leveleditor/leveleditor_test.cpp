@@ -3,7 +3,7 @@
 
 using editorframe = leveleditortest;
 
-TEST_F(editorframe, startsEmptyWithTheDefaultCubeEverywhere)
+TEST_F(editorframe, starts_empty_with_the_default_cube_everywhere)
 {
     EXPECT_EQ(ed->editmode, modecubes);
     EXPECT_TRUE(samepoint(v3d(ed->camera.x, ed->camera.y, ed->camera.z), v3d(0, 0, 5)));
@@ -20,7 +20,7 @@ TEST_F(editorframe, startsEmptyWithTheDefaultCubeEverywhere)
     EXPECT_EQ(ed->themap->mapquads[0].used, false);
 }
 
-TEST_F(editorframe, endFromNavigationBackToCubesRunsTheCubeCommandsInTheSameFrame)
+TEST_F(editorframe, end_from_navigation_back_to_cubes_runs_the_cube_commands_in_the_same_frame)
 {
     ed->editmode = modenavpts;
     hold(KEY_END);
@@ -34,7 +34,7 @@ TEST_F(editorframe, endFromNavigationBackToCubesRunsTheCubeCommandsInTheSameFram
     EXPECT_EQ(ed->editmode, modecubes); // a held End counts once
 }
 
-TEST_F(editorframe, spaceTogglesHelpAndModesKeepTheirState)
+TEST_F(editorframe, space_toggles_help_and_modes_keep_their_state)
 {
     press({KEY_SPACE});
     EXPECT_TRUE(ed->showhelp);

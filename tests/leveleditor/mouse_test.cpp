@@ -3,7 +3,7 @@
 
 using gridcursor = leveleditortest;
 
-TEST_F(gridcursor, aStepNeedsMoreThanThirtyMickeys)
+TEST_F(gridcursor, a_step_needs_more_than_thirty_mickeys)
 {
     rightbutton(true);
     frame(29, 0);
@@ -15,7 +15,7 @@ TEST_F(gridcursor, aStepNeedsMoreThanThirtyMickeys)
     EXPECT_EQ(ed->mouseaccx, 0);
 }
 
-TEST_F(gridcursor, movementGatheredWithTheButtonUpIsThrownAway)
+TEST_F(gridcursor, movement_gathered_with_the_button_up_is_thrown_away)
 {
     frame(31, -31); // with the button up: no cursor step, and the gathered movement goes
     EXPECT_TRUE(samepoint(ed->cursor, v3d(0, 0, 0)));
@@ -26,7 +26,7 @@ TEST_F(gridcursor, movementGatheredWithTheButtonUpIsThrownAway)
     EXPECT_TRUE(samepoint(ed->cursor, v3d(0, 0, 0)));
 }
 
-TEST_F(gridcursor, stepsAlongEachAxis)
+TEST_F(gridcursor, steps_along_each_axis)
 {
     struct stepcase
     {

@@ -17,7 +17,7 @@ protected:
     const navpt& point(int i) { return ed->themap->navpts[i]; }
 };
 
-TEST_F(navmode, rTwiceLinksAPointToItself)
+TEST_F(navmode, r_twice_links_a_point_to_itself)
 {
     select(3);
     press({KEY_R});
@@ -27,7 +27,7 @@ TEST_F(navmode, rTwiceLinksAPointToItself)
     EXPECT_EQ(ed->connectfrom, -1);
 }
 
-TEST_F(navmode, linkingTwiceStoresTwoLinksAtTheStartOnly)
+TEST_F(navmode, linking_twice_stores_two_links_at_the_start_only)
 {
     for(int i = 0; i < 2; ++i)
     {
@@ -42,7 +42,7 @@ TEST_F(navmode, linkingTwiceStoresTwoLinksAtTheStartOnly)
     EXPECT_EQ(point(4).links[0], -1);
 }
 
-TEST_F(navmode, aFullStartPointKeepsTheLinkPending)
+TEST_F(navmode, a_full_start_point_keeps_the_link_pending)
 {
     for(int& l : ed->themap->navpts[2].links) l = 7;
     select(2);
@@ -50,7 +50,7 @@ TEST_F(navmode, aFullStartPointKeepsTheLinkPending)
     select(5);
     press({KEY_R});
     EXPECT_EQ(ed->connectfrom, 2);
-    EXPECT_FALSE(ed->status.text.empty());
+    EXPECT_FALSE(ed->shell.status.text.empty());
     select(2);
     click(); // placing empties its links
     select(5);
@@ -59,7 +59,7 @@ TEST_F(navmode, aFullStartPointKeepsTheLinkPending)
     EXPECT_EQ(ed->connectfrom, -1);
 }
 
-TEST_F(navmode, clickAndLPlaceAtEyeHeightInTheMiddleOfTheCell)
+TEST_F(navmode, click_and_l_place_at_eye_height_in_the_middle_of_the_cell)
 {
     ed->cursor = v3d(10, 20, 30);
     ed->themap->navpts[0].links[0] = 9;
@@ -78,7 +78,7 @@ TEST_F(navmode, clickAndLPlaceAtEyeHeightInTheMiddleOfTheCell)
     }
 }
 
-TEST_F(navmode, selectionStaysWithinTheLevelsPoints)
+TEST_F(navmode, selection_stays_within_the_levels_points)
 {
     press({KEY_INSERT});
     EXPECT_EQ(ed->selectednavpt, 0);
@@ -87,10 +87,10 @@ TEST_F(navmode, selectionStaysWithinTheLevelsPoints)
     EXPECT_EQ(ed->selectednavpt, lastnavpt);
 }
 
-TEST_F(navmode, aSpawnInAFullBarrierTableIsToldAndOverwritesNothing)
+TEST_F(navmode, a_spawn_in_a_full_barrier_table_is_told_and_overwrites_nothing)
 {
     for(mapbarrier& b : ed->themap->barriers) b.type = barrierwall;
     press({KEY_L});
-    EXPECT_EQ(ed->status.text.rfind("Level full: ", 0), 0u) << ed->status.text;
+    EXPECT_EQ(ed->shell.status.text.rfind("Level full: ", 0), 0u) << ed->shell.status.text;
     for(const mapbarrier& b : ed->themap->barriers) ASSERT_EQ(b.type, barrierwall);
 }

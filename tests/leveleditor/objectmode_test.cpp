@@ -13,7 +13,7 @@ protected:
     }
 };
 
-TEST_F(objectmode, numberKeysChooseWeaponsAmmunitionHealthAndPowerUps)
+TEST_F(objectmode, number_keys_choose_weapons_ammunition_health_and_power_ups)
 {
     struct choicecase
     {
@@ -54,7 +54,7 @@ TEST_F(objectmode, numberKeysChooseWeaponsAmmunitionHealthAndPowerUps)
     EXPECT_EQ(ed->objtemplate.extra, -1);
 }
 
-TEST_F(objectmode, wheelChoosesTheModelWithinTheRoster)
+TEST_F(objectmode, wheel_chooses_the_model_within_the_roster)
 {
     wheel(1);
     EXPECT_EQ(ed->objtemplate.model, 10);
@@ -69,7 +69,7 @@ TEST_F(objectmode, wheelChoosesTheModelWithinTheRoster)
     EXPECT_EQ(ed->objtemplate.model, 199);
 }
 
-TEST_F(objectmode, turnsAreNotWrapped)
+TEST_F(objectmode, turns_are_not_wrapped)
 {
     for(int i = 0; i < 8; ++i) press({KEY_R});
     press({KEY_F});
@@ -79,7 +79,7 @@ TEST_F(objectmode, turnsAreNotWrapped)
     EXPECT_EQ(ed->objtemplate.angx, -45);
 }
 
-TEST_F(objectmode, clickPlacesACopyInTheMiddleOfTheCellWithLiftedWeapons)
+TEST_F(objectmode, click_places_a_copy_in_the_middle_of_the_cell_with_lifted_weapons)
 {
     ed->cursor = v3d(10, 0, 20);
     press({KEY_1}); // "Cheese Spray Gun", lifted by 1
@@ -96,16 +96,16 @@ TEST_F(objectmode, clickPlacesACopyInTheMiddleOfTheCellWithLiftedWeapons)
     EXPECT_EQ(ed->themap->objects[1].angy, 0); // placed objects are copies
 }
 
-TEST_F(objectmode, anItemWithoutModelOrAFullTableIsToldAndPlacesNothing)
+TEST_F(objectmode, an_item_without_model_or_a_full_table_is_told_and_places_nothing)
 {
     press({KEY_0});
     click();
     EXPECT_EQ(ed->themap->objects[0].model, -1);
-    EXPECT_FALSE(ed->status.text.empty());
+    EXPECT_FALSE(ed->shell.status.text.empty());
 
     press({KEY_ALT, KEY_1_PAD});
     for(gameobject& o : ed->themap->objects) o.model = 3;
     click();
-    EXPECT_EQ(ed->status.text.rfind("Level full: ", 0), 0u) << ed->status.text;
+    EXPECT_EQ(ed->shell.status.text.rfind("Level full: ", 0), 0u) << ed->shell.status.text;
     for(const gameobject& o : ed->themap->objects) ASSERT_EQ(o.model, 3);
 }

@@ -11,6 +11,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include "tests/support/records.h"
 
 class editor : public ::testing::Test
 {
@@ -21,7 +22,7 @@ protected:
     {
         reset_input();
         fofs = 0.02;
-        ed->askname = nullptr; // a file command without an answer saves and loads nothing
+        ed->shell.askname = nullptr; // a file command without an answer saves and loads nothing
         mouse_x = 400;
         mouse_y = 300;
     }
@@ -44,4 +45,3 @@ protected:
     v3dquad& quad(int i) { return ed->themodel.quads[i]; }
 };
 
-inline bool samepoint(v3dpoint a, v3dpoint b) { return a.x == b.x && a.y == b.y && a.z == b.z; }

@@ -11,17 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include "tests/support/records.h"
 
 namespace {
 
 const v3dpoint corners[4] = {v3d(0, 0, 0), v3d(1.5, 0, 0), v3d(1.5, -0.25, 2), v3d(0, 100, 0)};
-
-std::string modeltext(const v3dmodel& m)
-{
-    std::ostringstream out;
-    save_model(m, out);
-    return out.str();
-}
 
 std::string readall(const std::string& path)
 {
@@ -48,7 +42,7 @@ protected:
         char pattern[] = "/tmp/kvlmodfiles.XXXXXX";
         folder = mkdtemp(pattern);
         ASSERT_EQ(chdir(folder.c_str()), 0);
-        ed->askname = [this](const std::string& prompt) {
+        ed->shell.askname = [this](const std::string& prompt) {
             prompts.push_back(prompt);
             typed += keyspushed();
             std::string name = answers.empty() ? std::string() : answers.front();
@@ -83,7 +77,7 @@ TEST_F(files, save_and_load_round_trip)
     command({KEY_F2}, {"boxman.mdl"});
     EXPECT_EQ(prompts.back(), "Save As: ");
     EXPECT_EQ(readall("boxman.mdl"), modeltext(ed->themodel));
-    EXPECT_EQ(ed->status.text, "Saved boxman.mdl");
+    EXPECT_EQ(ed->shell.status.text, "Saved boxman.mdl");
 
     std::string saved = modeltext(ed->themodel);
     clear_model(ed->themodel);
@@ -92,27 +86,27 @@ TEST_F(files, save_and_load_round_trip)
     EXPECT_EQ(prompts.back(), "Load: ");
     EXPECT_EQ(modeltext(ed->themodel), saved);
     EXPECT_EQ(ed->selectedquad, 7) << "loading keeps the selection";
-    EXPECT_EQ(ed->status.text, "Loaded boxman.mdl");
+    EXPECT_EQ(ed->shell.status.text, "Loaded boxman.mdl");
 }
 
 TEST_F(files, failed_commands_change_nothing_and_say_why)
 {
     std::string before = modeltext(ed->themodel);
     command({KEY_F3}, {"missing.mdl"});
-    EXPECT_EQ(ed->status.text, "Not found: missing.mdl");
+    EXPECT_EQ(ed->shell.status.text, "Not found: missing.mdl");
 
     std::ofstream("short.mdl") << "1,2,3\n"; // not a whole model
     command({KEY_F3}, {"short.mdl"});
-    EXPECT_EQ(ed->status.text.rfind("Could not read short.mdl: ", 0), 0u) << ed->status.text;
+    EXPECT_EQ(ed->shell.status.text, "Could not read short.mdl:2:1: the file ends early, in quad 0, corner 0, s; the model is unchanged");
     command({KEY_F7}, {"short.mdl"});
     EXPECT_EQ(modeltext(ed->themodel), before) << "a bad file never replaces the model on screen";
 
     ASSERT_EQ(mkdir("afolder", 0755), 0);
     command({KEY_F2}, {"afolder"});
-    EXPECT_EQ(ed->status.text.rfind("Could not write afolder: ", 0), 0u) << ed->status.text;
+    EXPECT_EQ(ed->shell.status.text.rfind("Could not write afolder: ", 0), 0u) << ed->shell.status.text;
 
     command({KEY_F2}, {""}); // Enter at once: no name
-    EXPECT_EQ(ed->status.text, "No name given: nothing saved");
+    EXPECT_EQ(ed->shell.status.text, "No name given: nothing saved");
     EXPECT_EQ(std::system("test $(ls -A | wc -l) -eq 2"), 0) << "nothing else was written";
 }
 
@@ -136,7 +130,7 @@ TEST_F(files, part_save_and_splice)
     EXPECT_EQ(prompts.back(), "Splice Model: ");
     whole.quads[25].r = 0.5f;
     EXPECT_EQ(modeltext(ed->themodel), modeltext(whole));
-    EXPECT_EQ(ed->status.text, "Spliced head.mdl");
+    EXPECT_EQ(ed->shell.status.text, "Spliced head.mdl");
 }
 
 TEST_F(files, several_part_keys_ask_in_table_order)

@@ -4,7 +4,7 @@
 #include "geometry/modelfile.h"
 #include "world/cubefile.h"
 #include "world/level.h"
-#include "tests/world/workfolder.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -194,10 +194,10 @@ const format formats[] = {
          return loadcubes(in, cubes);
      }},
     {"level", [](recordmaker& r) { r.level(*level); }, [](std::ostream& o) { level->save_map(o); },
-     [](const std::string& f) { ASSERT_TRUE(level->save_map(f).ok); },
+     [](const std::string& f) { ASSERT_TRUE(level->save_map(f)); },
      [](std::istream& in) {
          level = std::make_unique<gamemap>();
-         return level->load_map(in).ok;
+         return level->load_map(in);
      }},
 };
 

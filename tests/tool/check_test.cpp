@@ -5,7 +5,7 @@
 #include "geometry/animation.h"
 #include "geometry/modelfile.h"
 #include "tests/tool/toolfixture.h"
-#include "tests/world/workfolder.h"
+#include "tests/support/tempfolder.h"
 #include "world/cubefile.h"
 #include "world/level.h"
 
@@ -13,22 +13,9 @@
 
 #include <memory>
 #include <sstream>
+#include "tests/support/records.h"
 
 namespace {
-
-std::string modeltext(const v3dmodel& m)
-{
-    std::ostringstream out;
-    save_model(m, out);
-    return out.str();
-}
-
-std::string leveltext(const gamemap& m)
-{
-    std::ostringstream out;
-    m.save_map(out);
-    return out.str();
-}
 
 // A small sound level: one floor quad, a spawn, two linked points near it, no models listed.
 std::unique_ptr<gamemap> arena()

@@ -2,7 +2,7 @@
 // made by hand in other formats, and what the conversion refuses.
 #include "geometry/modelfile.h"
 #include "tests/tool/toolfixture.h"
-#include "tests/world/workfolder.h"
+#include "tests/support/tempfolder.h"
 #include "world/roster.h"
 
 #include <gtest/gtest.h>

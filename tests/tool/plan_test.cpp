@@ -1,7 +1,7 @@
 // plan_test.cpp: a level from above: floors in their place, cut-off points in the warning colour,
 // sizes and formats, and a level that does not read whole.
 #include "tests/tool/toolfixture.h"
-#include "tests/world/workfolder.h"
+#include "tests/support/tempfolder.h"
 #include "world/level.h"
 
 #include <gtest/gtest.h>

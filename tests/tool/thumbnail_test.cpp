@@ -1,6 +1,6 @@
 // thumbnail_test.cpp: models drawn from each side, far quads first, backs culled; sheets and sizes.
 #include "tests/tool/toolfixture.h"
-#include "tests/world/workfolder.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "world/cubefile.h"
 
 #include "geometry/notice.h"
-#include "tests/world/workfolder.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -72,10 +72,9 @@ TEST(cubefile, a_populated_clipboard_survives_a_file)
 {
     workfolder w;
     clipboard saved = populated();
-    std::string why;
-    ASSERT_TRUE(savecubes("set.cub", saved.cubes, &why)) << why;
+    ASSERT_TRUE(savecubes("set.cub", saved.cubes));
     clipboard loaded;
-    ASSERT_TRUE(loadcubes("set.cub", loaded.cubes, &why)) << why;
+    ASSERT_TRUE(loadcubes("set.cub", loaded.cubes));
     expect_same(saved, loaded);
 }
 
@@ -116,9 +115,7 @@ TEST(cubefile, damaged_files)
         SCOPED_TRACE("missing file");
         workfolder w;
         clipboard c;
-        std::string why;
-        EXPECT_FALSE(loadcubes("none.cub", c.cubes, &why));
-        EXPECT_FALSE(why.empty());
+        EXPECT_EQ(loadcubes("none.cub", c.cubes).message(), "none.cub: cannot open the file");
         writefile("folder.cub/x", "");
         EXPECT_FALSE(loadcubes("folder.cub", c.cubes)) << "a folder is not read (its stream throws)";
         EXPECT_EQ(cubetext(c), cubetext(clipboard()));
@@ -130,10 +127,8 @@ TEST(cubefile, a_failed_save_keeps_the_old_file)
     workfolder w;
     writefile("keep.cub", "old");
     writefile("folder.cub/x", "");
-    std::string why;
-    EXPECT_FALSE(savecubes("folder.cub", populated().cubes, &why));
-    EXPECT_FALSE(why.empty());
-    EXPECT_FALSE(savecubes("missing/keep.cub", populated().cubes, &why));
+    EXPECT_EQ(savecubes("folder.cub", populated().cubes).reason, "is a folder");
+    EXPECT_FALSE(savecubes("missing/keep.cub", populated().cubes));
     EXPECT_EQ(readfile("keep.cub"), "old");
 }
 

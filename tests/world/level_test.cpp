@@ -41,9 +41,8 @@ protected:
 TEST_F(level, stamping_the_default_cube)
 {
     v3dcube cube = default_cube();
-    placeresult r = map->stamp_cube(v3d(0, 0, 0), cube);
-    ASSERT_TRUE(r.placed) << r.message;
-    EXPECT_EQ(r.slot, 0);
+    outcome r = map->stamp_cube(v3d(0, 0, 0), cube);
+    ASSERT_TRUE(r) << r.reason;
     const int types[6] = {0, 0, 1, 0, 3, 0};
     for(int f = 0; f < 6; ++f)
     {
@@ -76,7 +75,7 @@ TEST_F(level, faces_without_texture_or_barrier)
     cube.texture[5] = -1;
     cube.barrier[5] = 1; // belongs to an untextured face, so it makes nothing
     cube.texture[1] = 36; // a masked texture
-    ASSERT_TRUE(map->stamp_cube(v3d(20, 0, 0), cube).placed);
+    ASSERT_TRUE(map->stamp_cube(v3d(20, 0, 0), cube));
     EXPECT_EQ(usedquads(), 11);
     EXPECT_EQ(usedbarriers(), 10);
     EXPECT_TRUE(map->mapquads[7].masked);
@@ -94,7 +93,7 @@ TEST_F(level, the_edit_cube_shows_the_quads_that_stamping_makes)
     cube.flip[4] = 1;
     const v3dpoint pos = v3d(20, -10, 5);
     map->mapquads[0].r = 0.25f; // stale content of a free slot is overwritten
-    ASSERT_TRUE(map->stamp_cube(pos, cube).placed);
+    ASSERT_TRUE(map->stamp_cube(pos, cube));
     int slot = 0;
     for(int f = 0; f < 6; ++f)
     {
@@ -117,9 +116,9 @@ TEST_F(level, a_stamp_that_does_not_fit_places_nothing)
     v3dcube cube = default_cube();
     for(int i = 0; i < numofmapquads - 4; ++i) map->mapquads[i].used = true;
     map->mapquads[1].used = false; // five free slots, not all at the end
-    placeresult r = map->stamp_cube(v3d(0, 0, 0), cube);
-    EXPECT_FALSE(r.placed);
-    EXPECT_EQ(r.message.rfind("Level full: ", 0), 0u) << r.message;
+    outcome r = map->stamp_cube(v3d(0, 0, 0), cube);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.reason.rfind("Level full: ", 0), 0u) << r.reason;
     EXPECT_EQ(usedquads(), numofmapquads - 5);
     EXPECT_EQ(usedbarriers(), 0);
 
@@ -127,12 +126,12 @@ TEST_F(level, a_stamp_that_does_not_fit_places_nothing)
     for(mapbarrier& b : map->barriers) b.type = 0;
     map->barriers[499].type = -1;
     r = map->stamp_cube(v3d(0, 0, 0), cube);
-    EXPECT_FALSE(r.placed);
-    EXPECT_NE(r.message.find("barriers"), std::string::npos) << r.message;
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.reason.find("barriers"), std::string::npos) << r.reason;
     EXPECT_EQ(usedquads(), numofmapquads - 6);
 
     cube.barrier[0] = cube.barrier[1] = cube.barrier[2] = cube.barrier[3] = cube.barrier[4] = -1;
-    EXPECT_TRUE(map->stamp_cube(v3d(0, 0, 0), cube).placed) << "one barrier fits";
+    EXPECT_TRUE(map->stamp_cube(v3d(0, 0, 0), cube)) << "one barrier fits";
     EXPECT_EQ(usedquads(), numofmapquads);
     EXPECT_EQ(map->barriers[499].type, 0);
     expect_point(map->mapquads[1].points[1], 10, 0, 0);
@@ -141,16 +140,15 @@ TEST_F(level, a_stamp_that_does_not_fit_places_nothing)
 TEST_F(level, spawns)
 {
     map->barriers[0].type = 1;
-    placeresult r = map->place_spawn(v3d(5, 6.3, 5));
-    ASSERT_TRUE(r.placed);
-    EXPECT_EQ(r.slot, 1);
+    outcome r = map->place_spawn(v3d(5, 6.3, 5));
+    ASSERT_TRUE(r);
     EXPECT_EQ(map->barriers[1].type, 2);
     for(const v3dpoint& c : map->barriers[1].corners) expect_point(c, 5, 6.3f, 5);
 
     for(mapbarrier& b : map->barriers) b.type = 0;
     r = map->place_spawn(v3d(1, 1, 1));
-    EXPECT_FALSE(r.placed);
-    EXPECT_EQ(r.message.rfind("Level full: ", 0), 0u);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.reason.rfind("Level full: ", 0), 0u);
     EXPECT_EQ(map->barriers[1].type, 0);
 }
 
@@ -159,18 +157,18 @@ TEST_F(level, navigation_points_and_links)
     EXPECT_TRUE(map->place_navpt(3, v3d(5, 6.3, 5)));
     EXPECT_EQ(map->navpts[3].type, 0);
     EXPECT_FLOAT_EQ(map->navpts[3].y, 6.3f);
-    EXPECT_TRUE(map->connect_navpts(3, 7).placed);
-    EXPECT_TRUE(map->connect_navpts(3, 7).placed);
+    EXPECT_TRUE(map->connect_navpts(3, 7));
+    EXPECT_TRUE(map->connect_navpts(3, 7));
     EXPECT_EQ(map->navpts[3].links[0], 7);
     EXPECT_EQ(map->navpts[3].links[1], 7);
     EXPECT_EQ(map->navpts[3].links[2], -1);
     for(int l : map->navpts[7].links) EXPECT_EQ(l, -1) << "links are directed";
-    EXPECT_TRUE(map->connect_navpts(5, 5).placed) << "a point may link to itself, placed or not";
+    EXPECT_TRUE(map->connect_navpts(5, 5)) << "a point may link to itself, placed or not";
 
     for(int k = 2; k < numoflinks; ++k) map->connect_navpts(3, k);
-    placeresult r = map->connect_navpts(3, 9);
-    EXPECT_FALSE(r.placed);
-    EXPECT_FALSE(r.message.empty());
+    outcome r = map->connect_navpts(3, 9);
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(r.reason.empty());
     EXPECT_EQ(map->navpts[3].links[9], 9);
 
     // Placing a point again moves it and drops its links.
@@ -180,8 +178,8 @@ TEST_F(level, navigation_points_and_links)
     // Indices outside the table are refused and write nothing.
     EXPECT_FALSE(map->place_navpt(200, v3d(1, 1, 1)));
     EXPECT_FALSE(map->place_navpt(-1, v3d(1, 1, 1)));
-    EXPECT_FALSE(map->connect_navpts(3, 200).placed);
-    EXPECT_FALSE(map->connect_navpts(200, 3).placed);
+    EXPECT_FALSE(map->connect_navpts(3, 200));
+    EXPECT_FALSE(map->connect_navpts(200, 3));
     EXPECT_EQ(map->navpts[3].links[0], -1);
 }
 
@@ -257,22 +255,21 @@ TEST_F(level, placing_objects)
     t.amount = 7.9;
     t.pos = v3d(5, 0, 5);
     map->objects[0].model = 3;
-    placeresult r = map->place_object(t);
-    ASSERT_TRUE(r.placed);
-    EXPECT_EQ(r.slot, 1);
+    outcome r = map->place_object(t);
+    ASSERT_TRUE(r);
     EXPECT_EQ(map->objects[1].model, 28);
     EXPECT_EQ(map->objects[1].amount, 7) << "the template's amount is truncated";
 
     t.subtype = 0; // fists: the slot stays free
     r = map->place_object(t);
-    EXPECT_FALSE(r.placed);
+    EXPECT_FALSE(r);
     EXPECT_LT(map->objects[2].model, 0);
 
     for(gameobject& o : map->objects) o.model = 1;
     t.subtype = 1;
     r = map->place_object(t);
-    EXPECT_FALSE(r.placed);
-    EXPECT_EQ(r.message.rfind("Level full: ", 0), 0u);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.reason.rfind("Level full: ", 0), 0u);
     for(const gameobject& o : map->objects) EXPECT_EQ(o.model, 1);
 
     map->makeobject(500, 0, 0, 0, 0, 0, 0, 0, 5, 0); // outside the table: ignored

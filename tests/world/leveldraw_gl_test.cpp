@@ -165,16 +165,16 @@ TEST(samplelevel_gl, draws_textured_with_animated_objects)
 {
     if(!open_test_window()) GTEST_SKIP() << "no display";
     const std::string content = KVL_CONTENT_DIR;
-    std::string why;
-    ASSERT_TRUE(load_texture_objects(content + "/maintext.dat", texturesetsize, &why)) << why;
+    ASSERT_TRUE(load_texture_objects(content + "/maintext.dat", texturesetsize));
     std::string previous = std::filesystem::current_path().string();
     std::filesystem::current_path(content); // the roster's paths are relative to the working folder
     ASSERT_TRUE(load_animations());
     setweapons();
     auto map = std::make_unique<gamemap>();
-    fileresult r = map->load_map("sample.map");
+    outcome r = map->load_map("sample.map");
     std::filesystem::current_path(previous);
-    ASSERT_TRUE(r.ok) << r.reason;
+    ASSERT_TRUE(r) << r.message();
+    EXPECT_TRUE(r.problems.empty()) << problemsummary(r.problems);
 
     v3dcamera cam;
     cam.x = 45;

@@ -4,22 +4,16 @@
 #include "geometry/modelfile.h"
 #include "geometry/notice.h"
 #include "world/roster.h"
-#include "tests/world/workfolder.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include "tests/support/records.h"
 
 namespace {
-
-std::string leveltext(const gamemap& m)
-{
-    std::ostringstream out;
-    m.save_map(out);
-    return out.str();
-}
 
 std::string repeat(const std::string& s, int n)
 {
@@ -109,7 +103,7 @@ TEST(levelfile, numbers_as_written)
     EXPECT_NE(text.find("55,0,0,-1,0,0,359,-45,12.5,0,-7,0,0,0\n"), std::string::npos);
     auto back = std::make_unique<gamemap>();
     std::istringstream in(text);
-    ASSERT_TRUE(back->load_map(in).ok);
+    ASSERT_TRUE(back->load_map(in));
     EXPECT_EQ(back->objects[0].angy, 359);
 }
 
@@ -117,7 +111,7 @@ TEST(levelfile, a_populated_level_survives_save_and_load)
 {
     workfolder w;
     auto m = populated();
-    fileresult r = m->save_map("maps\\level one.map");
+    outcome r = m->save_map("maps\\level one.map");
     EXPECT_FALSE(r.ok) << "no folder maps yet";
     EXPECT_FALSE(r.reason.empty());
     std::filesystem::create_directory("maps");
@@ -125,8 +119,13 @@ TEST(levelfile, a_populated_level_survives_save_and_load)
     ASSERT_TRUE(r.ok) << r.reason;
 
     auto back = std::make_unique<gamemap>();
-    r = back->load_map("maps\\level one.map"); // the texture set and models are missing: said on stderr
+    r = back->load_map("maps\\level one.map"); // the texture set and models are missing: the load goes on
     ASSERT_TRUE(r.ok) << r.reason;
+    bool complete = true;
+    EXPECT_EQ(problemsummary(r.problems, &complete),
+              "1 texture set missing: textures/set2.dat; 69 models missing: models/boxman.mdl, models/newspman.mdl, "
+              "models/ppwoman.mdl, ...");
+    EXPECT_FALSE(complete);
     EXPECT_EQ(leveltext(*back), leveltext(*m));
     EXPECT_EQ(back->alttexname, "textures\\set2.dat");
     EXPECT_TRUE(back->hasskybox);
@@ -143,7 +142,7 @@ TEST(levelfile, loading_replaces_in_place)
 {
     auto m = populated();
     std::istringstream in(leveltext(*freshmap()));
-    ASSERT_TRUE(m->load_map(in).ok);
+    ASSERT_TRUE(m->load_map(in));
     // Fewer used quads: the rest become free but keep their old corners; they are not saved again.
     EXPECT_FALSE(m->mapquads[0].used);
     EXPECT_FLOAT_EQ(m->mapquads[0].points[0].x, 10);
@@ -164,9 +163,7 @@ TEST(levelfile, a_truncated_file_keeps_what_was_read)
         SCOPED_TRACE(part);
         auto back = std::make_unique<gamemap>();
         std::istringstream in(text.substr(0, size_t(trailer * part)));
-        fileresult r = back->load_map(in);
-        EXPECT_FALSE(r.ok);
-        EXPECT_NE(r.reason.find("ends early"), std::string::npos);
+        EXPECT_FALSE(back->load_map(in));
     }
     // Cut inside the navigation points: quads, barriers and objects are all there.
     auto back = std::make_unique<gamemap>();
@@ -174,14 +171,14 @@ TEST(levelfile, a_truncated_file_keeps_what_was_read)
     size_t nav = text.find(nav0);
     ASSERT_NE(nav, std::string::npos);
     std::istringstream in(text.substr(0, nav + nav0.size() + 10));
-    EXPECT_FALSE(back->load_map(in).ok);
+    EXPECT_FALSE(back->load_map(in));
     EXPECT_EQ(back->objects[7].model, 92);
     EXPECT_EQ(back->barriers[20].type, 9);
     EXPECT_EQ(back->navpts[0].links[0], 1);
     EXPECT_EQ(back->navpts[1].type, -1);
     // The trailer is never read: a file without it loads whole.
     std::istringstream whole(text.substr(0, trailer));
-    EXPECT_TRUE(back->load_map(whole).ok);
+    EXPECT_TRUE(back->load_map(whole));
 }
 
 TEST(levelfile, a_truncated_file_says_where_and_in_what_it_stopped)
@@ -206,7 +203,7 @@ TEST(levelfile, a_truncated_file_says_where_and_in_what_it_stopped)
         SCOPED_TRACE(c.where);
         auto back = std::make_unique<gamemap>();
         tokenreader in(c.text);
-        EXPECT_FALSE(back->load_map(in).ok);
+        EXPECT_FALSE(back->load_map(in));
         EXPECT_EQ(in.stop_description(), c.where);
         textposition at = in.position(in.stop_offset());
         EXPECT_EQ(at.line, c.line);
@@ -228,7 +225,7 @@ TEST(levelfile, numbers_outside_the_tables_are_kept_as_read)
     std::string text = leveltext(*m);
     auto back = std::make_unique<gamemap>();
     std::istringstream in(text);
-    ASSERT_TRUE(back->load_map(in).ok);
+    ASSERT_TRUE(back->load_map(in));
     EXPECT_EQ(back->objects[0].model, 5000);
     EXPECT_EQ(back->navpts[0].links[3], 99999);
     EXPECT_EQ(back->mapquads[3].texture, 100000);
@@ -281,10 +278,16 @@ TEST(levelfile, paths_leaving_the_working_folder_are_not_opened)
     m->alttextures = true;
     m->alttexname = "..\\textures\\set.dat";
     for(int i = 100; i <= 103; ++i) models[i].quads[5].used = true; // stale content
-    ASSERT_TRUE(m->save_map("up.map").ok);
+    ASSERT_TRUE(m->save_map("up.map"));
 
     auto back = std::make_unique<gamemap>();
-    ASSERT_TRUE(back->load_map("up.map").ok);
+    outcome r = back->load_map("up.map");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r.problems.size(), 4u) << "the texture set and three models are refused";
+    EXPECT_EQ(problemline(r.problems[0]),
+              "texture set ../textures/set.dat: is not a relative path inside the working folder; not loaded");
+    EXPECT_EQ(problemline(r.problems[1]),
+              "model ../outside.mdl: is not a relative path inside the working folder; not loaded");
     EXPECT_FALSE(back->load_alternate_textures());
     for(int i = 100; i <= 102; ++i)
     {
@@ -303,13 +306,13 @@ TEST(levelfile, a_failed_save_keeps_the_old_file)
     writefile("keep.map", "old");
     std::filesystem::create_directory("keep.map.d");
     auto m = populated();
-    fileresult r = m->save_map("keep.map.d");
+    outcome r = m->save_map("keep.map.d");
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.reason.empty());
-    EXPECT_FALSE(m->save_map("").ok);
-    EXPECT_FALSE(m->load_map("keep.map.d").ok) << "a folder is not read (its stream throws)";
+    EXPECT_FALSE(m->save_map(""));
+    EXPECT_FALSE(m->load_map("keep.map.d")) << "a folder is not read (its stream throws)";
     EXPECT_EQ(readfile("keep.map"), "old");
-    EXPECT_TRUE(m->save_map("keep.map").ok);
+    EXPECT_TRUE(m->save_map("keep.map"));
     EXPECT_EQ(readfile("keep.map"), leveltext(*m));
 }
 

@@ -3,7 +3,7 @@
 
 #include "geometry/modelfile.h"
 #include "world/level.h"
-#include "tests/world/workfolder.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "world/cubefile.h"
 #include "world/level.h"
 #include "world/roster.h"
-#include "tests/world/workfolder.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,7 @@ TEST(samplelevel, loads_whole_and_saves_back_to_the_same_text)
     setweapons();
     auto map = std::make_unique<gamemap>();
     std::istringstream in(text);
-    fileresult r = map->load_map(in);
-    ASSERT_TRUE(r.ok) << r.reason;
+    ASSERT_TRUE(map->load_map(in));
     std::ostringstream out;
     map->save_map(out);
     EXPECT_EQ(out.str(), text);
@@ -84,7 +83,7 @@ TEST(samplelevel, objects_stand_on_the_floor_under_them)
     setweapons();
     auto map = std::make_unique<gamemap>();
     std::istringstream in(text);
-    ASSERT_TRUE(map->load_map(in).ok);
+    ASSERT_TRUE(map->load_map(in));
     int placed = 0;
     for(const gameobject& o : map->objects)
     {

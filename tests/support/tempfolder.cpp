@@ -1,25 +1,33 @@
-// workfolder.cpp: temporary working folders for the world tests.
-#include "tests/world/workfolder.h"
+// tempfolder.cpp: temporary folders and whole files for tests.
+#include "tests/support/tempfolder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
-workfolder::workfolder()
+tempfolder::tempfolder(bool enter)
 {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kvltest-XXXXXX").string();
+    if(!mkdtemp(pattern.data())) throw std::filesystem::filesystem_error("mkdtemp", pattern, std::error_code());
+    dir = pattern;
+    if(!enter) return;
     previous = std::filesystem::current_path().string();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kvlworld-XXXXXX").string();
-    dir = mkdtemp(pattern.data()) ? pattern : std::string();
     std::filesystem::current_path(dir);
 }
 
-workfolder::~workfolder()
+tempfolder::~tempfolder()
 {
-    std::filesystem::current_path(previous);
     std::error_code ec;
+    if(!previous.empty()) std::filesystem::current_path(previous, ec);
     std::filesystem::remove_all(dir, ec);
+}
+
+int tempfolder::entries() const
+{
+    int n = 0;
+    for([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++n;
+    return n;
 }
 
 void writefile(const std::string& path, const std::string& text)

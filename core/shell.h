@@ -1,0 +1,126 @@
+// shell.h: the editor shell, what both editors are built around: the status line, the name prompt
+// with its held-key guard, frame timing, the start-up checks, the one way a file is saved or
+// loaded, the document it edits, and a place for what is shown over the editor's picture.
+//
+// Each editor's record holds an editorshell. The editor's own commands stay its own; whatever both
+// editors share is written here once, and reaches both through the shell's steps in their frames:
+//
+//     drawing ... drawoverlay(shell); presentframe(shell);
+//     advancetiming(shell); ... if(shellinput(shell)) <the editor's input steps>
+#pragma once
+
+#include "core/outcome.h"
+#include "core/status.h"
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+
+const double maxfofs = 0.1; // a frame never moves more than a tenth of a second's worth
+
+// Asks the user for a file name; the argument is the prompt text.
+using nameasker = std::function<std::string(const std::string& prompt)>;
+
+// The file an editor edits (its level, its model), as the shell drives it: saved with F2, loaded
+// with F3, and whatever else works on the whole document.
+struct document
+{
+    std::string kind;                                        // "level", "model": for messages
+    std::function<void(std::ostream& out)> write;            // the whole document as its file holds it
+    std::function<outcome(const std::string& file)> read;    // a whole file; a failure changes nothing
+};
+
+struct editorshell;
+
+// Something shown over an editor's picture that takes the frame's keys while it is open (a
+// browser, say): drawn after the editor's picture, given the input before the editor's commands,
+// which do not run while it is open.
+class overlay
+{
+public:
+    virtual ~overlay() = default;
+    // Draws it; a drawing step, called only while the shell can draw.
+    virtual void draw(const editorshell& sh) const = 0;
+    // Takes this frame's input; false when it closes.
+    virtual bool input(editorshell& sh) = 0;
+};
+
+struct editorshell
+{
+    statusline status;      // what the last command did
+    nameasker askname;      // the window's prompt (start-up sets it); without one every name is empty
+    bool candraw = false;   // a GL context is current: drawing steps draw
+    document doc;           // what the editor edits
+    std::string docfile;    // the file the document was last saved to or loaded from; empty at first
+    std::unique_ptr<overlay> openoverlay; // shown over the picture, or none
+    std::set<std::string> backupsaid; // names whose backup the status line has named once
+};
+
+// The name prompt: keys still down from the command (the F2 itself, the 0 of F6 + 0) count as
+// pressed already, so the prompt does not take them for typed characters; then the window's prompt.
+std::string askfor(editorshell& sh, const std::string& prompt);
+
+// Frame timing after the frame is shown: counts it, sets fofs from the frame counter (at most
+// maxfofs), releases latched keys and ages the status line.
+void advancetiming(editorshell& sh);
+
+// The shell's input of a frame, before the editor's own: an open overlay takes the keys. False
+// while the editor's commands are not to run.
+bool shellinput(editorshell& sh);
+
+// Names in messages: as the user typed them, with the folder a command puts in front, in the
+// host's form ("models/sky.mdl").
+std::string shownname(const std::string& path);
+
+// Every save of both editors goes here. An empty name is refused ("No name given: nothing saved"),
+// and so is a file the editors stand on ("Not saved: maintext.dat is the editor's texture file;
+// choose another name"). A file that is replaced keeps its previous version as NAME.bak, which the
+// status line names the first time per name ("Saved sample.map (previous version in
+// sample.map.bak)"); `what` follows the name ("Saved head.mdl (Head)"). A failure says why
+// ("Could not write x.map: read-only") and leaves the file as it was. True when it saved.
+bool savefile(editorshell& sh, const std::string& path, const std::function<void(std::ostream&)>& write,
+              const std::string& what = std::string());
+
+// False, saying "No name given: nothing loaded", when the user typed no name; for commands that
+// put a folder in front of the name before they load it.
+bool loadname(editorshell& sh, const std::string& name);
+// Every load of both editors goes here: an empty name, a folder ("x is a folder") and a missing
+// file (`notfound` and the name: "Not found: x.map") are said and read nothing; `read` then reads
+// the file, and a failure is said ("Could not read x.map:3:5: the file ends early, in quad 1, y",
+// followed by `unchanged`). The outcome of the read, when there was one, for the command to say
+// what it loaded.
+outcome loadfile(editorshell& sh, const std::string& path, const std::function<outcome(const std::string&)>& read,
+                 const std::string& unchanged = std::string(), const std::string& notfound = "Not found: ");
+
+// The document's save and load (F2 and F3 of both editors), through savefile and loadfile: asks
+// for the name, and remembers it as docfile when it worked. A load says "Loaded x" and what it
+// went on without ("Loaded x.map; 2 models missing: ...").
+void savedocument(editorshell& sh, const std::string& prompt);
+void loaddocument(editorshell& sh, const std::string& prompt);
+
+// Start-up checks, in one message form: "maintext.dat not found", "maintext.dat cannot be used:
+// holds 3 bitmaps, needs 121", "animations.dat:3:7: the file ends early, in animation 0, ...".
+std::string startuptext(const outcome& r);
+// A file the editor cannot start without: prints "<program>: <message> (working folder: <folder>)"
+// and ends the program with status 1.
+[[noreturn]] void startupfailure(const std::string& message);
+void requirestartfile(const outcome& r);
+// A file the editor can start without: what was wrong and what the editor does without it, on
+// the status line and stderr, followed by the problems of the other start-up loads.
+void optionalstartfile(editorshell& sh, const outcome& r, const std::string& without,
+                       const std::vector<outcome>& problems = {});
+
+// The shell's drawing, in shelldraw.cpp of the drawing library.
+// The window's name prompt: white, at the left edge halfway up, empty to start with, at the depth
+// at which allegro_fnt shows at the same size in both editors.
+std::string promptname(const std::string& prompt);
+// Draws the status line while it is visible in `font`, broken into lines of at most `width`
+// characters, the last at (x, y) and the others above it.
+struct FONT;
+void drawstatus(const editorshell& sh, const FONT* font, float x, float y, size_t width, float spacing);
+// Draws the open overlay, if any.
+void drawoverlay(const editorshell& sh);
+// Shows the frame drawn and clears the buffers for the next.
+void presentframe(const editorshell& sh);

@@ -1,0 +1,51 @@
+// shelldraw.cpp: the editor shell's drawing: the name prompt in the view, the status line, the
+// open overlay and presenting the frame.
+#include "core/shell.h"
+
+#include "core/display.h"
+#include "core/prompt.h"
+
+#include <allegro.h>
+#include <alleggl.h>
+#include <GL/gl.h>
+
+namespace {
+
+// allegro_fnt shows its letters at the same size on the screen where the depth times the scale it
+// was made at is 160: the level editor makes it at 16 and asks at depth 10, the model editor at
+// 160 and depth 1. GLtextin draws at depth 10 times its scale argument.
+const float promptfontdepth = 16.0f;
+
+} // namespace
+
+std::string promptname(const std::string& prompt)
+{
+    glLoadIdentity();
+    return GLtextin(prompt, "", -9.0f, 0.0f, 255, 255, 255, promptfontdepth / allegro_fnt_scale);
+}
+
+void drawstatus(const editorshell& sh, const FONT* font, float x, float y, size_t width, float spacing)
+{
+    if(!sh.candraw || !sh.status.visible()) return;
+    glLoadIdentity();
+    std::vector<std::string> lines = wrappedlines(sh.status.text, width);
+    float top = y + spacing * float(lines.size() - 1);
+    for(const std::string& line : lines)
+    {
+        hudtextshadowed(font, x, top, hudz, 255, 255, 255, line);
+        top -= spacing;
+    }
+}
+
+void drawoverlay(const editorshell& sh)
+{
+    if(sh.candraw && sh.openoverlay) sh.openoverlay->draw(sh);
+}
+
+void presentframe(const editorshell& sh)
+{
+    if(!sh.candraw) return;
+    glFlush();
+    allegro_gl_flip();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
