@@ -132,7 +132,9 @@ public:
     outcome load_alternate_textures(const texturesetloader& textures = {});
     // Loads every model that the model table lists into the roster `models`. A slot whose file is
     // missing, unreadable or outside the working folder is left cleared and listed among the
-    // problems (what: "model").
+    // problems (what: "model"). A model whose file has not changed since it was read into its
+    // slot (the same path, size and modification time), and which nothing changed in memory since,
+    // is not read again.
     outcome load_custom_models();
     // Lists the built-in roster in the model table and loads it.
     outcome load_models();
