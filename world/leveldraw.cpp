@@ -160,36 +160,6 @@ struct leveldrawcache
     // Objects drawn one by one after the gathered ones (slot, posed copy), and lightning bolts.
     std::vector<std::pair<int, std::unique_ptr<v3dmodel>>> onebyone;
 
-    // The level's quads gathered by texture in their own buffer, but the selected one (which
-    // flashes, drawn after them), made again when a quad or the selection changes. `levelkept`
-    // is false when a quad takes what the quad before it left: the quads are then drawn in turn.
-    std::vector<v3dquad> levelcopy;
-    quadties levelties;
-    int levelsel = -1;
-    bool levelkept = false;
-    quadgroups levelgroups;
-    quadbuffer levelbuffer;
-
-    void makelevel(const gamemap& map, int sel)
-    {
-        const bool samequads = levelcopy.size() == size_t(numofmapquads) &&
-                               std::memcmp(static_cast<const void*>(levelcopy.data()), map.mapquads, sizeof map.mapquads) == 0;
-        if(samequads && sel == levelsel) return;
-        if(!samequads)
-        {
-            levelcopy.assign(map.mapquads, map.mapquads + numofmapquads);
-            levelties = find_ties(map.mapquads, numofmapquads, tiegap);
-        }
-        levelsel = sel;
-        // Owner 0: every quad but the selected one.
-        std::vector<v3dquad> drawn = levelcopy;
-        if(sel >= 0 && sel < numofmapquads) drawn[size_t(sel)].used = false;
-        levelgroups.clear();
-        levelkept = levelgroups.add(0, drawn.data(), numofmapquads, mat4{}, false, &levelties);
-        levelgroups.finish();
-        if(levelkept) levelbuffer.upload(levelgroups, true);
-    }
-
     bool uptodate(const gamemap& map) const
     {
         if(!made) return false;
@@ -207,21 +177,18 @@ struct leveldrawcache
         usedmodels.clear();
         modelcopies.clear();
         bool used[numofmodels] = {};
-        for(const gameobject& o : map.objects)
-            if(hasmodel(o)) used[o.model] = true;
-        for(int i = 0; i < numofmodels; ++i)
-            ties[size_t(i)] = used[i] ? find_ties(models[i].quads, numofmodelquads, tiegap) : quadties();
         for(int i = 0; i < numofobjects; ++i)
         {
             const gameobject& o = map.objects[i];
             stands[i] = standof(o);
             instatic[i] = false;
-            if(!hasmodel(o) || objectposed(o)) continue;
+            if(!hasmodel(o)) continue;
             const v3dmodel& m = models[o.model];
-            const quadties* t = &ties[size_t(o.model)];
+            used[o.model] = true;
+            if(objectposed(o)) continue;
             mat4 place = objectplacement(o);
-            if(!nearstatic.add(i, m.quads, numofmodelquads, place, false, t)) continue;
-            farstatic.add(i, m.quads, numofmodelquads, place, true, t);
+            if(!nearstatic.add(i, m.quads, numofmodelquads, place, false)) continue;
+            farstatic.add(i, m.quads, numofmodelquads, place, true);
             instatic[i] = true;
         }
         for(int i = 0; i < numofmodels; ++i)
@@ -346,40 +313,6 @@ void draw_objects(gamemap& map, const v3dcamera& cam, double fofs)
 
 } // namespace
 
-namespace {
-
-// Draws the level's quads, the selected one flashing, from their buffer when they can be
-// gathered, else one by one. Leaves the texture binding, colour and texture coordinates as
-// drawing them in turn leaves them.
-void draw_level_quads(gamemap& map, int sel)
-{
-    if(!map.drawing.cache) map.drawing.cache = std::make_shared<leveldrawcache>();
-    leveldrawcache& c = *map.drawing.cache;
-    c.makelevel(map, sel);
-    if(!c.levelkept)
-    {
-        for(int i = 0; i < numofmapquads; ++i)
-            if(map.mapquads[i].used) draw_v3dquad(map.mapquads[i], i == sel, true);
-        return;
-    }
-    c.levelbuffer.draw(c.levelgroups, 1);
-    // What the last quad drawn in turn leaves: its texture and colour, and the texture
-    // coordinates of the last quad that sends them (every gathered one does).
-    const v3dquad* last = nullptr;
-    for(int i = 0; i < numofmapquads; ++i)
-        if(map.mapquads[i].used && i != sel) last = &map.mapquads[i];
-    if(last)
-    {
-        quadlook look = quad_look(*last, false, false);
-        glBindTexture(GL_TEXTURE_2D, AllTex[look.slot]);
-        glColor3f(look.r, look.g, look.b);
-        glTexCoord2i(last->texcoords[3][0], last->texcoords[3][1]);
-    }
-    if(sel >= 0 && sel < numofmapquads && map.mapquads[sel].used) draw_v3dquad(map.mapquads[sel], true, true);
-}
-
-} // namespace
-
 void gamemap::draw_me2(v3dcamera cam, double fofs, int who, int sel)
 {
     bool ownview = who >= 0 && who < numofteskers;
@@ -393,7 +326,9 @@ void gamemap::draw_me2(v3dcamera cam, double fofs, int who, int sel)
     }
 
     apply_camera(cam);
-    draw_level_quads(*this, sel);
+    for(int i = 0; i < numofmapquads; ++i)
+        if(mapquads[i].used) draw_v3dquad(mapquads[i], i == sel, true);
+
     draw_objects(*this, cam, fofs);
 
     bool fromeyes = ownview && teskers[who].eyeview > 0;

@@ -7,7 +7,6 @@
 #include "bench/stress/picture.h"
 #include "bench/stress/stresslevel.h"
 #include "core/display.h"
-#include "core/timing.h"
 #include "geometry/animation.h"
 #include "geometry/modeldraw.h"
 #include "geometry/modelfile.h"
@@ -99,11 +98,11 @@ protected:
         clear_model(models[oddmodel]);
     }
 
-    std::vector<unsigned char> drawn(bool copying, const v3dcamera& cam, glstate* left, int sel = -1)
+    std::vector<unsigned char> drawn(bool copying, const v3dcamera& cam, glstate* left)
     {
         clear_frame();
-        if(copying) draw_level_copying(*map, cam, 1.0 / 60, sel);
-        else map->draw_me2(cam, 1.0 / 60, -1, sel);
+        if(copying) draw_level_copying(*map, cam, 1.0 / 60);
+        else map->draw_me2(cam, 1.0 / 60, -1, -1);
         *left = currentstate();
         return read_frame();
     }
@@ -163,34 +162,13 @@ TEST_F(stressdrawing, same_picture_clocks_and_state_as_drawing_copies)
     }
 }
 
-// The buffers follow the level: an object moved, removed or given another model, a roster model
-// changed in place, level quads changed or removed, and the selected quad (flashing red) show at
-// once.
-TEST_F(stressdrawing, changes_to_objects_models_and_quads_show_in_the_next_frame)
+// The buffers follow the level: an object moved, removed or given another model, and a roster
+// model changed in place, show at once.
+TEST_F(stressdrawing, changes_to_objects_and_models_show_in_the_next_frame)
 {
     const v3dcamera cam{0, 0, 5, 0, 0};
     glstate left;
     drawn(false, cam, &left); // makes the buffers
-    globaltimer = 0; // the red phase of flashing
-    int sel = -1, textured = 0;
-    for(int i = 0; i < numofmapquads; ++i)
-    {
-        v3dquad& q = map->mapquads[i];
-        if(!q.used || q.masked) continue;
-        if(++textured % 7 == 0) q.texture = (q.texture + 1) % numoftextures;
-        if(textured % 11 == 0) q.used = false;
-    }
-    // The selection: the first of every fiftieth quad that shows when it flashes.
-    const std::vector<gameobject> still(map->objects, map->objects + numofobjects);
-    auto reference = [&](int withsel) {
-        std::vector<unsigned char> picture = drawn(true, cam, &left, withsel);
-        std::copy(still.begin(), still.end(), map->objects); // the same clocks each time
-        return picture;
-    };
-    const std::vector<unsigned char> plain = reference(-1);
-    for(int i = 0; i < numofmapquads && sel < 0; i += 50)
-        if(map->mapquads[i].used && compare_pictures(plain, reference(i), screenx, screeny, 0, 0).pixels > 500) sel = i;
-    ASSERT_GE(sel, 0);
     map->objects[20].pos.x += 3;
     map->objects[21].model = -1;
     map->objects[22].model = oddmodel;
@@ -199,22 +177,12 @@ TEST_F(stressdrawing, changes_to_objects_models_and_quads_show_in_the_next_frame
     for(v3dquad& q : models[changed].quads)
         if(q.used) q.r = q.g = q.b = 0.25f, q.farcoloronly = false;
     std::vector<gameobject> before(map->objects, map->objects + numofobjects);
-    std::vector<unsigned char> want[2], got[2];
-    for(int s = 0; s < 2; ++s)
-    {
-        const int withsel = s ? sel : -1;
-        want[s] = drawn(true, cam, &left, withsel);
-        std::copy(before.begin(), before.end(), map->objects);
-        got[s] = drawn(false, cam, &left, withsel);
-        std::copy(before.begin(), before.end(), map->objects);
-        picturedifference d = compare_pictures(want[s], got[s], screenx, screeny, reach, tolerance);
-        EXPECT_LE(d.pixels, mostdiffering) << withsel;
-        EXPECT_LE(d.unmatched, mostunmatched) << withsel;
-    }
-    // The selected quad shows as much as drawn in turn, whatever the tolerance lets pass.
-    const int selected = compare_pictures(want[0], want[1], screenx, screeny, 0, 0).pixels;
-    EXPECT_GT(selected, 100);
-    EXPECT_GE(compare_pictures(got[0], got[1], screenx, screeny, 0, 0).pixels, selected * 9 / 10);
+    std::vector<unsigned char> want = drawn(true, cam, &left);
+    std::copy(before.begin(), before.end(), map->objects);
+    std::vector<unsigned char> got = drawn(false, cam, &left);
+    picturedifference d = compare_pictures(want, got, screenx, screeny, reach, tolerance);
+    EXPECT_LE(d.pixels, mostdiffering);
+    EXPECT_LE(d.unmatched, mostunmatched);
     models[changed] = *kept;
 }
 
