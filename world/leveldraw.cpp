@@ -177,18 +177,21 @@ struct leveldrawcache
         usedmodels.clear();
         modelcopies.clear();
         bool used[numofmodels] = {};
+        for(const gameobject& o : map.objects)
+            if(hasmodel(o)) used[o.model] = true;
+        for(int i = 0; i < numofmodels; ++i)
+            ties[size_t(i)] = used[i] ? find_ties(models[i].quads, numofmodelquads, tiegap) : quadties();
         for(int i = 0; i < numofobjects; ++i)
         {
             const gameobject& o = map.objects[i];
             stands[i] = standof(o);
             instatic[i] = false;
-            if(!hasmodel(o)) continue;
+            if(!hasmodel(o) || objectposed(o)) continue;
             const v3dmodel& m = models[o.model];
-            used[o.model] = true;
-            if(objectposed(o)) continue;
+            const quadties* t = &ties[size_t(o.model)];
             mat4 place = objectplacement(o);
-            if(!nearstatic.add(i, m.quads, numofmodelquads, place, false)) continue;
-            farstatic.add(i, m.quads, numofmodelquads, place, true);
+            if(!nearstatic.add(i, m.quads, numofmodelquads, place, false, t)) continue;
+            farstatic.add(i, m.quads, numofmodelquads, place, true, t);
             instatic[i] = true;
         }
         for(int i = 0; i < numofmodels; ++i)
