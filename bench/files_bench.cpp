@@ -3,7 +3,7 @@
 // with its model reloads against a raw read of the same files.
 #include "bench/benchwork.h"
 #include "bench/ratios.h"
-#include "bench/stresslevel.h"
+#include "bench/stress/stresslevel.h"
 
 #include "core/files.h"
 #include "core/tokenreader.h"
@@ -100,6 +100,18 @@ void load_level(benchmark::State& state)
     for(auto _ : state) benchmark::DoNotOptimize(map->load_map(stressfile).ok);
 }
 
+// The same load with every model changed in memory before it, so that each model file is read
+// again as when the files themselves change.
+void load_level_reading_models(benchmark::State& state)
+{
+    auto map = std::make_unique<gamemap>();
+    for(auto _ : state)
+    {
+        for(v3dmodel& m : models) m.x += 1;
+        benchmark::DoNotOptimize(map->load_map(stressfile).ok);
+    }
+}
+
 void rawread_level(benchmark::State& state)
 {
     for(auto _ : state)
@@ -136,11 +148,13 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("tokens_animations", tokens_animations)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("rawscan_animations", rawscan_animations)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("load_level", load_level)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("load_level_reading_models", load_level_reading_models)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("rawread_level", rawread_level)->Unit(benchmark::kMillisecond);
 
     ratioreporter reporter;
     reporter.pair("token reading, stress level", "tokens_level", "rawscan_level");
     reporter.pair("token reading, animations.dat", "tokens_animations", "rawscan_animations");
     reporter.pair("level load with its model reloads", "load_level", "rawread_level");
+    reporter.pair("level load, every model file read again", "load_level_reading_models", "rawread_level");
     return runbenchmarks(reporter);
 }

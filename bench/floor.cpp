@@ -21,44 +21,26 @@ struct vertex
     float r, g, b;
 };
 
-struct transform
-{
-    float m[16]; // column-major, as OpenGL keeps it
-    v3dpoint apply(v3dpoint p) const
-    {
-        return v3d(m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
-                   m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]);
-    }
-};
-
-// The placement of m as draw_model applies it, without the camera.
-transform placement(const v3dmodel& m, double scale)
-{
-    transform t;
-    glPushMatrix();
-    apply_model_transform(m, v3dcamera{}, scale);
-    glGetFloatv(GL_MODELVIEW_MATRIX, t.m);
-    glPopMatrix();
-    return t;
-}
+// The placement of m as the model transform applies it, without the camera.
+mat4 placement(const v3dmodel& m, double scale) { return placement_matrix(m.x, m.y, m.z, m.angy, m.angx, scale); }
 
 class collector
 {
 public:
     std::vector<vertex> quads, lines;
 
-    void quad(const v3dquad& q, const transform& t, v3dpoint offset)
+    void quad(const v3dquad& q, const mat4& t, v3dpoint offset)
     {
         float r = q.farcoloronly ? 1 : q.r, g = q.farcoloronly ? 1 : q.g, b = q.farcoloronly ? 1 : q.b;
         for(int c = 0; c < 4; ++c)
         {
-            v3dpoint p = psum(t.apply(q.points[c]), offset);
+            v3dpoint p = psum(transform_point(t, q.points[c]), offset);
             quads.push_back({p.x, p.y, p.z, float(q.texcoords[c][0]), float(q.texcoords[c][1]), r, g, b});
         }
     }
     void model(const v3dmodel& m, double scale, v3dpoint offset)
     {
-        transform t = placement(m, scale);
+        mat4 t = placement(m, scale);
         for(const v3dquad& q : m.quads)
             if(q.used) quad(q, t, offset);
     }
@@ -82,7 +64,7 @@ floorbuffer::floorbuffer(const gamemap& map, const v3dcamera& cam)
 {
     collector c;
     if(map.hasskybox) c.model(map.skybox, 50.0, v3d(cam.x, cam.y, cam.z));
-    transform identity = placement(v3dmodel{}, 1.0);
+    mat4 identity;
     for(const v3dquad& q : map.mapquads)
         if(q.used) c.quad(q, identity, v3dpoint{});
     auto posed = std::make_unique<v3dmodel>();

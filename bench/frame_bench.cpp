@@ -1,10 +1,10 @@
 // frame_bench.cpp: the level editor's frame on the stress level, in a real window, against the
 // same geometry drawn from one vertex buffer in the same context.
 #include "bench/benchwork.h"
-#include "bench/copydraw.h"
+#include "bench/stress/copydraw.h"
 #include "bench/floor.h"
 #include "bench/ratios.h"
-#include "bench/stresslevel.h"
+#include "bench/stress/stresslevel.h"
 
 #include "core/display.h"
 #include "core/timing.h"
@@ -16,21 +16,49 @@
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
 leveleditor* editor = nullptr;
 floorbuffer* yardstick = nullptr;
+floorbuffer* fullyardstick = nullptr;
+// The roster as loaded, and with every model filled to all its quads.
+std::unique_ptr<v3dmodel[]> loadedmodels, fullmodels;
 
-// What the editor draws in a frame of navigation mode, the fullest: the level (sky box, quads,
-// objects), then the navigation points, links and barriers. glFinish makes the drawing count, not
-// just its submission; the buffer flip, the same for any drawing, is left out.
-
-void frame(benchmark::State& state)
+// Fills every quad of m that is not in use with a copy of one that is, each round of copies a
+// little higher, so that m holds the most quads a model can.
+void fillmodel(v3dmodel& m)
 {
+    std::vector<int> used;
+    for(int i = 0; i < numofmodelquads; ++i)
+        if(m.quads[i].used) used.push_back(i);
+    if(used.empty()) return;
+    int next = 0;
+    for(int i = 0; i < numofmodelquads; ++i)
+    {
+        if(m.quads[i].used) continue;
+        const int round = 1 + next / int(used.size());
+        v3dquad& q = m.quads[i];
+        q = m.quads[used[size_t(next++ % int(used.size()))]];
+        for(v3dpoint& p : q.points) p.y += 0.02f * float(round);
+    }
+}
+
+void takemodels(const std::unique_ptr<v3dmodel[]>& table) { std::copy(table.get(), table.get() + numofmodels, models); }
+
+// What the editor draws in a frame of navigation mode, the fullest, with the roster `table`: the
+// level (sky box, quads, objects), then the navigation points, links and barriers. glFinish makes
+// the drawing count, not just its submission; the buffer flip, the same for any drawing, is left
+// out. What the level keeps between frames is made for these models before the timing.
+void frames(benchmark::State& state, const std::unique_ptr<v3dmodel[]>& table)
+{
+    takemodels(table);
+    drawlevel(*editor);
     for(auto _ : state)
     {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -38,7 +66,13 @@ void frame(benchmark::State& state)
         drawmodeview(*editor);
         glFinish();
     }
+    takemodels(loadedmodels);
 }
+
+void frame(benchmark::State& state) { frames(state, loadedmodels); }
+
+// The frame with every object's model at all 200 quads.
+void framefull(benchmark::State& state) { frames(state, fullmodels); }
 
 // The same frame with every object copied from the roster before it is drawn, as before.
 void framecopying(benchmark::State& state)
@@ -53,17 +87,20 @@ void framecopying(benchmark::State& state)
     }
 }
 
-void onebuffer(benchmark::State& state)
+void floorframes(benchmark::State& state, const floorbuffer& floor)
 {
     for(auto _ : state)
     {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        yardstick->draw(editor->camera);
+        floor.draw(editor->camera);
         glFinish();
     }
-    state.counters["quads"] = yardstick->quads();
-    state.counters["lines"] = yardstick->lines();
+    state.counters["quads"] = floor.quads();
+    state.counters["lines"] = floor.lines();
 }
+
+void onebuffer(benchmark::State& state) { floorframes(state, *yardstick); }
+void onebufferfull(benchmark::State& state) { floorframes(state, *fullyardstick); }
 
 } // namespace
 
@@ -104,17 +141,29 @@ int main(int argc, char** argv)
     fofs = 1.0 / 60;
     globaltimer = 0;
     editor = ed.get();
+    loadedmodels = std::make_unique<v3dmodel[]>(numofmodels);
+    fullmodels = std::make_unique<v3dmodel[]>(numofmodels);
+    std::copy(models, models + numofmodels, loadedmodels.get());
+    std::copy(models, models + numofmodels, fullmodels.get());
+    for(int i = 0; i < numofmodels; ++i) fillmodel(fullmodels[size_t(i)]);
     floorbuffer floor(*ed->themap, ed->camera);
     yardstick = &floor;
+    takemodels(fullmodels);
+    floorbuffer fullfloor(*ed->themap, ed->camera);
+    fullyardstick = &fullfloor;
+    takemodels(loadedmodels);
     benchmark::AddCustomContext("renderer", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     benchmark::AddCustomContext("LP_NUM_THREADS", std::getenv("LP_NUM_THREADS"));
 
     benchmark::RegisterBenchmark("frame_stress", frame)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("frame_stress_copying", framecopying)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("onebuffer_stress", onebuffer)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("frame_stress_full", framefull)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("onebuffer_stress_full", onebufferfull)->Unit(benchmark::kMillisecond);
     ratioreporter reporter;
     reporter.pair("level editor frame, stress level", "frame_stress", "onebuffer_stress");
     reporter.pair("level editor frame, objects copied first (before)", "frame_stress_copying", "onebuffer_stress");
+    reporter.pair("level editor frame, every object at 200 quads", "frame_stress_full", "onebuffer_stress_full");
     return runbenchmarks(reporter);
 }
 END_OF_MAIN()

@@ -2,7 +2,7 @@
 // steps hold (target: under 32 MiB above the editor without history) and the time one frame's
 // record takes when nothing changed and when a cube was stamped.
 #include "bench/benchwork.h"
-#include "bench/stresslevel.h"
+#include "bench/stress/stresslevel.h"
 
 #include "leveleditor/leveleditor.h"
 #include "world/objects.h"

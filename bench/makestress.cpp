@@ -2,7 +2,7 @@
 // benchmarks. Run it in a working folder with the starter content:
 //   kvlbench_makestress [level-file [model-file]]: by default "stress.map" and "models/stress.mdl";
 //   kvlbench_makestress --roster: lists the model files the level editor reads at start-up.
-#include "bench/stresslevel.h"
+#include "bench/stress/stresslevel.h"
 
 #include "core/files.h"
 #include "world/roster.h"

@@ -3,7 +3,8 @@
 # on the current X display (the programs have no benchmark hooks):
 #  - start-up: from the program's start to its window and to the first frame that shows anything
 #    (kvlbench_firstframe polls the window's pixels), against reading the files the program reads
-#    at start-up raw; the median of `runs` (default 9), the two taken in turn;
+#    at start-up raw, and against the first frame of a bare AllegroGL window opened the same way
+#    (kvlbench_barewindow); the median of `runs` (default 9), the three taken in turn;
 #  - peak memory (VmHWM): after start-up with an empty level (or model), then after loading the
 #    stress level (or the 200-quad stress model) through the editor's own load prompt, and for the
 #    level editor once more after some seconds in navigation mode, which draws the most.
@@ -15,6 +16,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 frame="$build/bench/kvlbench_firstframe"
 leveltitle="KVL3 Level Editor"
 modeltitle="KVL 3 Model Editor"
+bareprogram="$build/bench/kvlbench_barewindow"
+baretitle="KVL bare window"
 
 work=$(mktemp -d /tmp/kvlstartup.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -27,19 +30,23 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 startup() {
   local name=$1 title=$2 folder=$3 program=$4
   shift 4
-  local window=() first=() raw=()
+  local window=() first=() raw=() bare=()
   for _ in $(seq "$runs"); do
     read -r w f < <("$frame" start "$title" "$folder" "$program")
     window+=("$w")
     first+=("$f")
     raw+=("$(cd "$folder" && "$frame" raw "$@")")
+    read -r _ f < <("$frame" start "$baretitle" "$folder" "$bareprogram")
+    bare+=("$f")
   done
-  local mw mf mr
+  local mw mf mr mb
   mw=$(printf '%s\n' "${window[@]}" | median)
   mf=$(printf '%s\n' "${first[@]}" | median)
   mr=$(printf '%s\n' "${raw[@]}" | median)
-  awk -v n="$name" -v w="$mw" -v f="$mf" -v c="$#" -v r="$mr" 'BEGIN {
-    printf "%s start-up: window %s ms, first frame %s ms; reading its %d files raw %s ms; ratio %.0f\n", n, w, f, c, r, f / r }'
+  mb=$(printf '%s\n' "${bare[@]}" | median)
+  awk -v n="$name" -v w="$mw" -v f="$mf" -v c="$#" -v r="$mr" -v b="$mb" 'BEGIN {
+    printf "%s start-up: window %s ms, first frame %s ms; reading its %d files raw %s ms; ratio %.0f\n", n, w, f, c, r, f / r
+    printf "ratio %s start-up / bare window: %.2f  (%s ms / %s ms)\n", n, f / b, f, b }'
 }
 
 vmhwm() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }

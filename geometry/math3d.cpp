@@ -170,3 +170,66 @@ v3dpoint descent(const v3dpoint* p, double g)
     }
     return scalemult(scalemult(u, f), g);
 }
+
+mat4 operator*(const mat4& a, const mat4& b)
+{
+    mat4 r;
+    for(int col = 0; col < 4; ++col)
+        for(int row = 0; row < 4; ++row)
+        {
+            float v = 0;
+            for(int k = 0; k < 4; ++k) v += a.m[k * 4 + row] * b.m[col * 4 + k];
+            r.m[col * 4 + row] = v;
+        }
+    return r;
+}
+
+mat4 translation_matrix(float x, float y, float z)
+{
+    mat4 r;
+    r.m[12] = x;
+    r.m[13] = y;
+    r.m[14] = z;
+    return r;
+}
+
+namespace {
+
+// A turn of `degrees` in the plane of axes a and b, from a towards b.
+mat4 turn(float degrees, int a, int b)
+{
+    double angle = degrees * pi / 180.0;
+    float c = float(std::cos(angle)), s = float(std::sin(angle));
+    mat4 r;
+    r.m[a * 4 + a] = c;
+    r.m[a * 4 + b] = s;
+    r.m[b * 4 + a] = -s;
+    r.m[b * 4 + b] = c;
+    return r;
+}
+
+} // namespace
+
+mat4 rotation_x_matrix(float degrees) { return turn(degrees, 1, 2); }
+mat4 rotation_y_matrix(float degrees) { return turn(degrees, 2, 0); }
+
+mat4 scale_matrix(float s)
+{
+    mat4 r;
+    r.m[0] = r.m[5] = r.m[10] = s;
+    return r;
+}
+
+v3dpoint transform_point(const mat4& t, v3dpoint p)
+{
+    const float* m = t.m;
+    return v3dpoint{m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                    m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+}
+
+mat4 placement_matrix(float x, float y, float z, float angy, float angx, double scale)
+{
+    mat4 t = translation_matrix(x, y, z) * rotation_y_matrix(angy) * rotation_x_matrix(angx);
+    if(scale > 1.0) t = t * scale_matrix(float(scale));
+    return t;
+}

@@ -30,6 +30,23 @@ v3dpoint pdifference(v3dpoint a, v3dpoint b);
 v3dpoint psum(v3dpoint a, v3dpoint b);
 v3dpoint scalemult(v3dpoint p, double s);
 
+// Transforms as OpenGL's fixed pipeline builds them, for drawing that places vertices itself.
+// A 4 x 4 matrix, column-major as OpenGL keeps it; products apply the right-hand factor first.
+struct mat4
+{
+    float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+};
+mat4 operator*(const mat4& a, const mat4& b);
+mat4 translation_matrix(float x, float y, float z);
+// A turn of `degrees` about the X or the Y axis, counter-clockwise looking down the axis (glRotatef).
+mat4 rotation_x_matrix(float degrees);
+mat4 rotation_y_matrix(float degrees);
+mat4 scale_matrix(float s);
+v3dpoint transform_point(const mat4& t, v3dpoint p);
+// A model's placement: moved to (x, y, z), turned by angy about Y, tilted by angx about X, enlarged
+// by scale when it is greater than 1 (what the model transform adds to the camera).
+mat4 placement_matrix(float x, float y, float z, float angy, float angx, double scale);
+
 // The game's own: the rest of the shared library's math, which the game uses and neither editor
 // calls.
 float v2ddist(v3dpoint p, v3dpoint q);

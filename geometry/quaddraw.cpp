@@ -45,41 +45,11 @@ void draw_texture(int i)
     glEnd();
 }
 
-quadlook quad_look(const v3dquad& q, bool far, bool red)
-{
-    quadlook look;
-    if(far)
-    {
-        look.binds = true;
-        look.texture = AllTex[plaintexture];
-        look.r = q.r;
-        look.g = q.g;
-        look.b = q.b;
-        return look;
-    }
-    if(q.texture >= 0)
-    {
-        look.binds = true;
-        look.texture = AllTex[texture_in_table(q.texture) ? q.texture : plaintexture];
-    }
-    look.texcoords = texture_in_table(q.texture);
-    look.alphatest = q.masked;
-    if(red)
-        look.g = look.b = 0;
-    else if(!q.farcoloronly)
-    {
-        look.r = q.r;
-        look.g = q.g;
-        look.b = q.b;
-    }
-    return look;
-}
-
 void draw_v3dquad(const v3dquad& q, bool flash, bool numbers)
 {
     quadlook look = quad_look(q, false, flash && flashred());
     if(look.alphatest) glEnable(GL_ALPHA_TEST);
-    if(look.binds) glBindTexture(GL_TEXTURE_2D, look.texture);
+    if(look.binds()) glBindTexture(GL_TEXTURE_2D, AllTex[look.slot]);
     emit(q, look);
 
     if(flash && numbers)
@@ -96,6 +66,6 @@ void draw_v3dquad(const v3dquad& q, bool flash, bool numbers)
 void draw_v3dquad_far(const v3dquad& q)
 {
     quadlook look = quad_look(q, true, false);
-    glBindTexture(GL_TEXTURE_2D, look.texture);
+    glBindTexture(GL_TEXTURE_2D, AllTex[look.slot]);
     emit(q, look);
 }

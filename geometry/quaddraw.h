@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geometry/model.h"
+#include "geometry/quadlook.h"
 
 // The preview of texture i in the upper right of the view, whatever the camera. Leaves the
 // model-view matrix at the identity. A number outside AllTex shows plain white.
@@ -16,20 +17,3 @@ void draw_v3dquad(const v3dquad& q, bool flash, bool numbers);
 
 // Draws q flat in its own colour, untextured, whatever farcoloronly says.
 void draw_v3dquad_far(const v3dquad& q);
-
-// What drawing q sends, the rules that draw_v3dquad (red: in the red phase of flashing) and
-// draw_v3dquad_far follow and that grouped drawing repeats: the texture bound (none for a negative
-// number near by), the colour, whether the corners carry q's texture coordinates, and whether the
-// alpha test is on. Far, a quad is flat in its own colour on the plain-colour slot. Near, it binds
-// AllTex[texture] (the plain-colour slot past the table's end), is tinted by its colour (white when
-// that serves far drawing only), carries its texture coordinates while its texture lies in the
-// table, and is alpha-tested when masked.
-struct quadlook
-{
-    bool binds = false;
-    unsigned int texture = 0;
-    float r = 1, g = 1, b = 1;
-    bool texcoords = false;
-    bool alphatest = false;
-};
-quadlook quad_look(const v3dquad& q, bool far, bool red);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -51,6 +52,20 @@ struct navpt
 // (textures.h); without one no textures are made.
 using texturesetloader = std::function<outcome(const std::string& file)>;
 
+// What the drawing library keeps between frames for one level (its objects in vertex buffers, its
+// labels' glyphs); made by the first drawing and checked against the level at each. It belongs to
+// the record it was made for: a copy of the record starts without one, and a record assigned
+// another's contents keeps its own.
+struct leveldrawcache;
+class leveldrawhandle
+{
+public:
+    leveldrawhandle() = default;
+    leveldrawhandle(const leveldrawhandle&) {}
+    leveldrawhandle& operator=(const leveldrawhandle&) { return *this; }
+    std::shared_ptr<leveldrawcache> cache;
+};
+
 // The level held in memory. Large (2000 quads, a sky box, twenty figures): keep it on the heap.
 class gamemap
 {
@@ -66,6 +81,8 @@ public:
     bool custommodels[numofmodels] = {}; // roster slot i is filled from custommodelfiles[i]
     std::string custommodelfiles[numofmodels];
     tesker teskers[numofteskers];
+
+    leveldrawhandle drawing;
 
     gamemap() = default;
 
@@ -115,7 +132,9 @@ public:
     outcome load_alternate_textures(const texturesetloader& textures = {});
     // Loads every model that the model table lists into the roster `models`. A slot whose file is
     // missing, unreadable or outside the working folder is left cleared and listed among the
-    // problems (what: "model").
+    // problems (what: "model"). A model whose file has not changed since it was read into its
+    // slot (the same path, size and modification time), and which nothing changed in memory since,
+    // is not read again.
     outcome load_custom_models();
     // The same for slot i alone, listed or not.
     outcome load_custom_model(int i);

@@ -6,14 +6,20 @@
 #include "core/textures.h"
 #include "geometry/posing.h"
 #include "geometry/batchdraw.h"
+#include "geometry/quadgroups.h"
 #include "geometry/modeldraw.h"
 #include "geometry/quaddraw.h"
+#include "world/labeldraw.h"
 #include "world/level.h"
 
 #include <GL/gl.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,19 +51,28 @@ void teamcolour(int team) { glColor3d(teamcolors[team][0], teamcolors[team][1], 
 
 // A navigation point's label beside it: dx is -1 (the number) or +1 (the role letter). Labels face
 // the eye, and the font, sized for the heads-up view at depth 1, is enlarged by the distance, so a
-// label reads the same from any side and distance.
-void navlabel(const navpt& n, const v3dcamera& cam, float dx, int r, int g, int b, const std::string& text)
+// label reads the same from any side and distance. Queued in `labels` when it can gather them,
+// else drawn at once.
+void navlabel(labelbatch& labels, const navpt& n, const v3dcamera& cam, float dx, int r, int g, int b,
+              const std::string& text)
 {
     float k = std::max(1.0f, vdist(v3d(n.x, n.y, n.z), cam));
+    // Near by the label sits 0.15 units off the point; farther away a few pixels off it.
+    float off = std::max(0.03f, labeloffset / k);
+    const float glyphwidth = 0.03f; // about one character of the heads-up font at depth 1
+    float x = dx > 0 ? off : -off - glyphwidth * text.size();
+    if(labels.usable())
+    {
+        mat4 place = translation_matrix(n.x, n.y, n.z) * rotation_y_matrix(-cam.angy) *
+                     rotation_x_matrix(-cam.angx) * scale_matrix(k);
+        labels.add(place, x, off, 0, r, g, b, text);
+        return;
+    }
     glPushMatrix();
     glTranslatef(n.x, n.y, n.z);
     glRotatef(-cam.angy, 0, 1, 0);
     glRotatef(-cam.angx, 1, 0, 0);
     glScalef(k, k, k);
-    // Near by the label sits 0.15 units off the point; farther away a few pixels off it.
-    float off = std::max(0.03f, labeloffset / k);
-    const float glyphwidth = 0.03f; // about one character of the heads-up font at depth 1
-    float x = dx > 0 ? off : -off - glyphwidth * text.size();
     worldtext(comicfont, x, off, 0, r, g, b, text);
     glPopMatrix();
 }
@@ -91,6 +106,214 @@ bool objectposed(const gameobject& o)
     return false;
 }
 
+// Where object o stands: what its model is placed by.
+mat4 objectplacement(const gameobject& o)
+{
+    return placement_matrix(o.pos.x, o.pos.y, o.pos.z, float(o.angy), float(o.angx), 1.0);
+}
+
+// What an object's static drawing is made from: its kind and subtype (so its team), its model and
+// its placement.
+struct objectstand
+{
+    int kind = 0, subtype = 0, model = -1;
+    v3dpoint pos;
+    double angy = 0, angx = 0;
+    bool operator==(const objectstand& b) const
+    {
+        return kind == b.kind && subtype == b.subtype && model == b.model && pos.x == b.pos.x && pos.y == b.pos.y &&
+               pos.z == b.pos.z && angy == b.angy && angx == b.angx;
+    }
+};
+
+objectstand standof(const gameobject& o) { return {o.kind, o.subtype, o.model, o.pos, o.angy, o.angx}; }
+
+// Lightning bolts are drawn as ribbons of their own, not from a model.
+bool hasmodel(const gameobject& o) { return o.kind != kindlightning && o.model >= 0 && o.model < numofmodels; }
+
+// Parallel quads of a model closer than this may meet at one depth: a 16-bit depth buffer cannot
+// tell apart surfaces about 0.6 units apart at the 200 units objects are drawn to.
+const float tiegap = 0.75f;
+
+} // namespace
+
+// The level's objects as drawing keeps them between frames. Objects that nothing poses or paints
+// are static: their quads, placed in world coordinates and gathered by texture near and far, live
+// in two vertex buffers made again only when an object, or a roster model that one of them shows,
+// changes. Posed objects are gathered anew each frame.
+struct leveldrawcache
+{
+    objectstand stands[numofobjects];
+    bool instatic[numofobjects] = {};
+    std::vector<int> usedmodels;                        // roster slots the objects show
+    std::vector<std::unique_ptr<v3dmodel>> modelcopies; // those models as they were then
+    std::vector<quadties> ties{size_t(numofmodels)};    // of each model an object shows
+    bool made = false;
+    quadgroups nearstatic, farstatic, moving;
+    quadbuffer nearbuffer, farbuffer, movingbuffer;
+    std::vector<bool> drawnnear, drawnfar;
+    std::vector<std::vector<quadgroups::span>> runs;
+    std::unique_ptr<v3dmodel> posed = std::make_unique<v3dmodel>();
+    // The navigation points' labels, in the font they were made for.
+    std::unique_ptr<labelbatch> labels;
+    const FONT* labelfont = nullptr;
+    // Objects drawn one by one after the gathered ones (slot, posed copy), and lightning bolts.
+    std::vector<std::pair<int, std::unique_ptr<v3dmodel>>> onebyone;
+
+    bool uptodate(const gamemap& map) const
+    {
+        if(!made) return false;
+        for(int i = 0; i < numofobjects; ++i)
+            if(!(stands[i] == standof(map.objects[i]))) return false;
+        for(size_t i = 0; i < usedmodels.size(); ++i)
+            if(std::memcmp(modelcopies[i].get(), &models[usedmodels[i]], sizeof(v3dmodel)) != 0) return false;
+        return true;
+    }
+
+    void makestatic(const gamemap& map)
+    {
+        nearstatic.clear();
+        farstatic.clear();
+        usedmodels.clear();
+        modelcopies.clear();
+        bool used[numofmodels] = {};
+        for(const gameobject& o : map.objects)
+            if(hasmodel(o)) used[o.model] = true;
+        for(int i = 0; i < numofmodels; ++i)
+            ties[size_t(i)] = used[i] ? find_ties(models[i].quads, numofmodelquads, tiegap) : quadties();
+        for(int i = 0; i < numofobjects; ++i)
+        {
+            const gameobject& o = map.objects[i];
+            stands[i] = standof(o);
+            instatic[i] = false;
+            if(!hasmodel(o) || objectposed(o)) continue;
+            const v3dmodel& m = models[o.model];
+            const quadties* t = &ties[size_t(o.model)];
+            mat4 place = objectplacement(o);
+            if(!nearstatic.add(i, m.quads, numofmodelquads, place, false, t)) continue;
+            farstatic.add(i, m.quads, numofmodelquads, place, true, t);
+            instatic[i] = true;
+        }
+        for(int i = 0; i < numofmodels; ++i)
+            if(used[i])
+            {
+                usedmodels.push_back(i);
+                modelcopies.push_back(std::make_unique<v3dmodel>());
+                std::memcpy(static_cast<void*>(modelcopies.back().get()), &models[i], sizeof(v3dmodel));
+            }
+        nearstatic.finish();
+        farstatic.finish();
+        nearbuffer.upload(nearstatic, true);
+        farbuffer.upload(farstatic, true);
+        made = true;
+    }
+};
+
+namespace {
+
+// The state drawing a model's quads one by one leaves: the last quad's texture and colour, the
+// texture coordinates of the last quad that sends them, the model's placement.
+struct leftstate
+{
+    bool known = false;
+    quadlook look;
+    bool texcoords = false;
+    int s = 0, t = 0;
+    const gameobject* object = nullptr;
+
+    void follow(const v3dmodel& m, bool far, const gameobject& o)
+    {
+        for(const v3dquad& q : m.quads)
+        {
+            if(!q.used) continue;
+            look = quad_look(q, far, false);
+            if(look.texcoords)
+            {
+                texcoords = true;
+                s = q.texcoords[3][0];
+                t = q.texcoords[3][1];
+            }
+        }
+        object = &o;
+        known = true;
+    }
+
+    void restore(const v3dcamera& cam) const
+    {
+        glBindTexture(GL_TEXTURE_2D, AllTex[look.slot]);
+        glColor3f(look.r, look.g, look.b);
+        if(texcoords) glTexCoord2i(s, t);
+        apply_model_transform(cam, object->pos.x, object->pos.y, object->pos.z, float(object->angy),
+                              float(object->angx), 1.0);
+    }
+};
+
+// Draws the objects of the map: the static ones from their buffers and the posed ones gathered for
+// this frame, a draw for each texture; then lightning bolts and the objects whose quads take what
+// the quads before them left, one by one in slot order. Posing advances the clocks of what is
+// drawn, in slot order. Leaves the texture binding, colour, texture coordinates and model-view
+// matrix as drawing every object in turn leaves them.
+void draw_objects(gamemap& map, const v3dcamera& cam, double fofs)
+{
+    if(!map.drawing.cache) map.drawing.cache = std::make_shared<leveldrawcache>();
+    leveldrawcache& c = *map.drawing.cache;
+    if(!c.uptodate(map)) c.makestatic(map);
+    c.drawnnear.assign(numofobjects, false);
+    c.drawnfar.assign(numofobjects, false);
+    c.moving.clear();
+    c.onebyone.clear();
+    leftstate left;
+    for(int i = 0; i < numofobjects; ++i)
+    {
+        gameobject& o = map.objects[i];
+        if(!object_drawn(o, cam)) continue;
+        if(!hasmodel(o))
+        {
+            c.onebyone.emplace_back(i, nullptr);
+            left.known = false;
+            continue;
+        }
+        bool far = placement_is_far(o.pos.x, o.pos.y, o.pos.z, cam);
+        if(c.instatic[i] && !objectposed(o))
+        {
+            (far ? c.drawnfar : c.drawnnear)[size_t(i)] = true;
+            left.follow(models[o.model], far, o);
+            continue;
+        }
+        v3dmodel& m = *c.posed;
+        m = models[o.model];
+        pose_model(m, o.anitime, float(fofs), posingstyle::game);
+        paint_team(m, object_team(o));
+        if(c.moving.add(i, m.quads, numofmodelquads, objectplacement(o), far, &c.ties[size_t(o.model)]))
+        {
+            left.follow(m, far, o);
+            continue;
+        }
+        c.onebyone.emplace_back(i, std::make_unique<v3dmodel>(m));
+        left.known = false;
+    }
+    c.moving.finish();
+
+    apply_camera(cam);
+    c.nearstatic.select(c.drawnnear, c.runs);
+    c.nearbuffer.draw(c.nearstatic, c.runs);
+    c.farstatic.select(c.drawnfar, c.runs);
+    c.farbuffer.draw(c.farstatic, c.runs);
+    if(!c.moving.empty())
+    {
+        c.movingbuffer.upload(c.moving, false);
+        c.movingbuffer.draw(c.moving, numofobjects);
+    }
+    v3dcamera eye = cam;
+    for(const auto& [slot, posed] : c.onebyone)
+    {
+        gameobject& o = map.objects[slot];
+        if(!posed) draw_lightning(o, eye);
+        else draw_model_at(*posed, o.pos.x, o.pos.y, o.pos.z, float(o.angy), float(o.angx), cam, -1, 1.0);
+    }
+    if(left.known) left.restore(cam);
+}
+
 } // namespace
 
 void gamemap::draw_me2(v3dcamera cam, double fofs, int who, int sel)
@@ -109,32 +332,7 @@ void gamemap::draw_me2(v3dcamera cam, double fofs, int who, int sel)
     for(int i = 0; i < numofmapquads; ++i)
         if(mapquads[i].used) draw_v3dquad(mapquads[i], i == sel, true);
 
-    // Objects that no animation or team colour changes are drawn from the roster model itself;
-    // the others from a posed copy, posed (and their clocks advanced) in slot order. The batch
-    // groups them by texture where that cannot change the picture.
-    static modelbatch batch;
-    for(gameobject& o : objects)
-    {
-        if(!object_drawn(o, cam)) continue;
-        if(o.kind == kindlightning)
-        {
-            batch.draw();
-            draw_lightning(o, cam);
-            continue;
-        }
-        modelplacement at{o.pos.x, o.pos.y, o.pos.z, float(o.angy), float(o.angx)};
-        if(!objectposed(o))
-        {
-            batch.add(models[o.model], at, cam, 1.0);
-            continue;
-        }
-        v3dmodel& m = batch.scratch();
-        m = models[o.model];
-        pose_model(m, o.anitime, float(fofs), posingstyle::game);
-        paint_team(m, object_team(o));
-        batch.add(m, at, cam, 1.0);
-    }
-    batch.draw();
+    draw_objects(*this, cam, fofs);
 
     bool fromeyes = ownview && teskers[who].eyeview > 0;
     for(int i = 0; i < numofteskers; ++i)
@@ -184,6 +382,11 @@ void gamemap::draw_barriers(v3dcamera cam, double, int sel)
 
 void gamemap::draw_navpts(v3dcamera cam, double, int sel)
 {
+    if(!drawing.cache) drawing.cache = std::make_shared<leveldrawcache>();
+    leveldrawcache& cache = *drawing.cache;
+    if(!cache.labels || cache.labelfont != comicfont) cache.labels = std::make_unique<labelbatch>(comicfont);
+    cache.labelfont = comicfont;
+    labelbatch& labels = *cache.labels;
     apply_camera(cam);
     glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
     for(int i = 0; i < numofnavpts; ++i)
@@ -194,12 +397,12 @@ void gamemap::draw_navpts(v3dcamera cam, double, int sel)
             if(i == sel) glColor3f(1, 1, 1);
             else glColor3f(1, 0, 1);
             cross(n.x, n.y, n.z);
-            navlabel(n, cam, -1, 255, 255, 255, std::to_string(i));
+            navlabel(labels, n, cam, -1, 255, 255, 255, std::to_string(i));
             if(n.type >= 1 && n.type <= lastroletype)
             {
                 const std::string role(1, navroles[(n.type - 1) / numofteams]);
                 const double* c = teamcolors[(n.type - 1) % numofteams];
-                navlabel(n, cam, 1, int(c[0] * 255), int(c[1] * 255), int(c[2] * 255), role);
+                navlabel(labels, n, cam, 1, int(c[0] * 255), int(c[1] * 255), int(c[2] * 255), role);
             }
             glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
         }
@@ -221,6 +424,8 @@ void gamemap::draw_navpts(v3dcamera cam, double, int sel)
             glEnd();
         }
     }
+    labels.draw();
+    glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
     glColor3f(1, 1, 1);
 }
 

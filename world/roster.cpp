@@ -5,6 +5,9 @@
 #include "geometry/modelfile.h"
 #include "world/level.h"
 
+#include <functional>
+#include <string_view>
+#include <sys/stat.h>
 
 const rosterentry builtinroster[numofrosterentries] = {
     {0, "boxman"},     {1, "newspman"},  {2, "ppwoman"},   {3, "ppman"},     {4, "utpman"},
@@ -24,6 +27,52 @@ const rosterentry builtinroster[numofrosterentries] = {
 };
 
 std::string roster_path(const std::string& name) { return "models\\" + name + ".mdl"; }
+
+namespace {
+
+// What a slot of `models` was last read from: the file (its path, the file that path led to, its
+// size and modification time) and a sum of the model as read. A load leaves a model as it is while
+// all of these are the same; a changed file, or a model changed in memory since, is read again.
+struct readstamp
+{
+    bool read = false;
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    size_t sum = 0;
+
+    bool samefile(const readstamp& b) const
+    {
+        return read && b.read && path == b.path && device == b.device && inode == b.inode && size == b.size &&
+               modified.tv_sec == b.modified.tv_sec && modified.tv_nsec == b.modified.tv_nsec;
+    }
+};
+
+readstamp readstamps[numofmodels];
+
+size_t modelsum(const v3dmodel& m)
+{
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(&m), sizeof m));
+}
+
+// The stamp of the regular file at `path`; not read when there is none.
+readstamp stampof(const std::string& path)
+{
+    readstamp s;
+    struct stat st;
+    if(stat(host_path(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
+    s.read = true;
+    s.path = path;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.modified = st.st_mtim;
+    return s;
+}
+
+} // namespace
 
 void gamemap::list_builtin_roster()
 {
@@ -46,8 +95,19 @@ outcome gamemap::load_custom_model(int i)
     // Each slot opens its own file, so a failed file leaves only its own slot cleared.
     outcome r = level_path_openable(path, "model");
     if(r && !file_exists(path)) r = failure(folder_exists(path) ? "is a folder" : missingreason, path);
-    if(r) r = load_model_file(path, models[i]);
-    else clear_model(models[i]);
+    if(r)
+    {
+        readstamp now = stampof(path);
+        if(now.samefile(readstamps[i]) && modelsum(models[i]) == readstamps[i].sum) return r;
+        r = load_model_file(path, models[i]);
+        now.sum = modelsum(models[i]);
+        readstamps[i] = r ? now : readstamp();
+    }
+    else
+    {
+        clear_model(models[i]);
+        readstamps[i] = readstamp();
+    }
     r.what = "model";
     return r;
 }

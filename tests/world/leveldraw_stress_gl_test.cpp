@@ -1,20 +1,24 @@
-// leveldraw_stress_gl_test.cpp: the level's objects drawn grouped by texture, from the roster in
-// place, give the picture of drawing each in turn from a copy of its model, on the benchmarks'
-// stress level.
+// leveldraw_stress_gl_test.cpp: the level's objects drawn from vertex buffers gathered by texture
+// give the picture, the clocks and the GL state of drawing each in turn from a copy of its model,
+// on the benchmarks' stress level and its edge cases.
 #include "world/leveldraw.h"
 
-#include "bench/copydraw.h"
-#include "bench/stresslevel.h"
+#include "bench/stress/copydraw.h"
+#include "bench/stress/picture.h"
+#include "bench/stress/stresslevel.h"
 #include "core/display.h"
 #include "geometry/animation.h"
 #include "geometry/modeldraw.h"
 #include "geometry/modelfile.h"
 #include "world/level.h"
+#include "core/texturenumbers.h"
 #include "world/roster.h"
 #include "tests/support/glcontext.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <memory>
 #include <string>
@@ -22,25 +26,38 @@
 
 namespace {
 
-// The number of pixels whose colour differs, and the window position (from the top) of the first.
-int differingpixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, std::string* first)
+const int oddmodel = numofmodels - 1;
+
+// What drawing leaves set for what is drawn next.
+struct glstate
 {
-    int n = 0;
-    for(size_t i = 0; i + 2 < a.size(); i += 3)
-        if(a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2])
-        {
-            size_t pixel = i / 3;
-            if(!n++)
-                *first = std::to_string(pixel % size_t(screenx)) + ", " + std::to_string(screeny - 1 - pixel / size_t(screenx));
-        }
-    return n;
+    float colour[4], texcoord[4], matrix[16];
+    int binding;
+    bool alpha;
+};
+
+glstate currentstate()
+{
+    glstate s;
+    glGetFloatv(GL_CURRENT_COLOR, s.colour);
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, s.texcoord);
+    glGetFloatv(GL_MODELVIEW_MATRIX, s.matrix);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.binding);
+    s.alpha = glIsEnabled(GL_ALPHA_TEST);
+    return s;
 }
 
-int litpixels(const std::vector<unsigned char>& a)
+void expectsamestate(const glstate& want, const glstate& got, const char* view)
 {
-    int n = 0;
-    for(size_t i = 0; i + 2 < a.size(); i += 3) n += a[i] + a[i + 1] + a[i + 2] > 0;
-    return n;
+    EXPECT_EQ(got.binding, want.binding) << view;
+    EXPECT_EQ(got.alpha, want.alpha) << view;
+    for(int i = 0; i < 4; ++i)
+    {
+        EXPECT_FLOAT_EQ(got.colour[i], want.colour[i]) << view;
+        EXPECT_FLOAT_EQ(got.texcoord[i], want.texcoord[i]) << view;
+    }
+    // The same placement, up to the rounding of computing it another way.
+    for(int i = 0; i < 16; ++i) EXPECT_NEAR(got.matrix[i], want.matrix[i], 1e-3) << view;
 }
 
 class stressdrawing : public ::testing::Test
@@ -62,18 +79,46 @@ protected:
         // where only the drawing order decides which shows.
         map->makeobject(0, kinditem, firstflagitem, 0, 0, -10, -30, 0, 0, 0);
         map->makeobject(5, kinditem, firstflagitem + 1, 0, 0, -10, -30, 0, 0, 0);
+        // A model that cannot be gathered: a quad binding no texture takes the one bound before
+        // it, a quad past the texture table the texture coordinates left before it; drawn in turn.
+        v3dmodel& odd = models[oddmodel];
+        odd = models[builtinroster[0].slot];
+        odd.quads[1].texture = -1;
+        odd.quads[2].texture = numoftextures + 5;
+        map->makeobject(7, kindscenery, 0, 0, -3, -10, -20, 30, oddmodel, 0);
+        // A lightning bolt among the objects, and an item being respawned (not drawn).
+        set_as_lightning(map->objects[9], 1, v3d(-8, -9, -25), v3d(8, -2, -40));
+        map->objects[11].respawntimer = 5;
+        map->objects[11].subtype = 1;
     }
 
-    void TearDown() override { disttousefarcolor = 500.0; }
+    void TearDown() override
+    {
+        disttousefarcolor = 500.0;
+        clear_model(models[oddmodel]);
+    }
 
-    std::vector<unsigned char> drawn(bool copying, const v3dcamera& cam)
+    std::vector<unsigned char> drawn(bool copying, const v3dcamera& cam, glstate* left)
     {
         clear_frame();
         if(copying) draw_level_copying(*map, cam, 1.0 / 60);
         else map->draw_me2(cam, 1.0 / 60, -1, -1);
+        *left = currentstate();
         return read_frame();
     }
 };
+
+// Drawing placed in world coordinates on the CPU rounds each corner differently from GL's own
+// transform, by far less than a pixel: an edge or a texel may move by a pixel. And objects are
+// drawn texture by texture, not one after another: where two objects' surfaces meet at one depth
+// (which the 16-bit depth buffer makes common far away) the other one may show. So a picture
+// counts as the same when at most 0.5 % of its pixels differ, and all but 0.2 % of the picture
+// show a colour found within one pixel of them in the picture drawn in order (each channel within
+// 8 of 255, for the blend of two texels).
+const int reach = 1;
+const int tolerance = 8;
+const int mostdiffering = screenx * screeny / 200;
+const int mostunmatched = screenx * screeny / 500;
 
 struct viewcase
 {
@@ -89,26 +134,56 @@ const viewcase views[] = {
     {"far colours from 60 units", {0, 0, 5, 0, 0}, 60.0},
 };
 
-TEST_F(stressdrawing, same_picture_and_clocks_as_drawing_copies)
+TEST_F(stressdrawing, same_picture_clocks_and_state_as_drawing_copies)
 {
     for(const viewcase& v : views)
     {
         disttousefarcolor = v.fardistance;
         std::vector<gameobject> before(map->objects, map->objects + numofobjects);
-        std::vector<unsigned char> want = drawn(true, v.cam);
+        glstate wantstate, gotstate;
+        std::vector<unsigned char> want = drawn(true, v.cam, &wantstate);
         std::vector<gameobject> advanced(map->objects, map->objects + numofobjects);
         std::copy(before.begin(), before.end(), map->objects);
-        std::vector<unsigned char> got = drawn(false, v.cam);
+        std::vector<unsigned char> got = drawn(false, v.cam, &gotstate);
 
-        EXPECT_GT(litpixels(want), screenx * screeny / 2) << v.name;
-        std::string first;
-        int differing = differingpixels(want, got, &first);
-        EXPECT_EQ(differing, 0) << v.name << ", first at " << first;
-        if(differing) save_frame(std::string("leveldraw_stress_") + v.name + ".ppm");
+        EXPECT_GT(lit_pixels(want), screenx * screeny / 2) << v.name;
+        picturedifference d = compare_pictures(want, got, screenx, screeny, reach, tolerance);
+        EXPECT_LE(d.pixels, mostdiffering) << v.name;
+        EXPECT_LE(d.unmatched, mostunmatched) << v.name << ", first at " << d.firstx << ", " << screeny - 1 - d.firsty;
+        if(d.pixels > mostdiffering || d.unmatched > mostunmatched)
+        {
+            write_ppm(std::string("leveldraw_stress_") + v.name + "_inorder.ppm", want, screenx, screeny);
+            write_ppm(std::string("leveldraw_stress_") + v.name + ".ppm", got, screenx, screeny);
+        }
+        expectsamestate(wantstate, gotstate, v.name);
         for(int i = 0; i < numofobjects; ++i)
             for(int a = 0; a < numofani; ++a)
                 ASSERT_EQ(map->objects[i].anitime[a], advanced[i].anitime[a]) << v.name << ": object " << i;
     }
+}
+
+// The buffers follow the level: an object moved, removed or given another model, and a roster
+// model changed in place, show at once.
+TEST_F(stressdrawing, changes_to_objects_and_models_show_in_the_next_frame)
+{
+    const v3dcamera cam{0, 0, 5, 0, 0};
+    glstate left;
+    drawn(false, cam, &left); // makes the buffers
+    map->objects[20].pos.x += 3;
+    map->objects[21].model = -1;
+    map->objects[22].model = oddmodel;
+    const int changed = map->objects[30].model;
+    auto kept = std::make_unique<v3dmodel>(models[changed]);
+    for(v3dquad& q : models[changed].quads)
+        if(q.used) q.r = q.g = q.b = 0.25f, q.farcoloronly = false;
+    std::vector<gameobject> before(map->objects, map->objects + numofobjects);
+    std::vector<unsigned char> want = drawn(true, cam, &left);
+    std::copy(before.begin(), before.end(), map->objects);
+    std::vector<unsigned char> got = drawn(false, cam, &left);
+    picturedifference d = compare_pictures(want, got, screenx, screeny, reach, tolerance);
+    EXPECT_LE(d.pixels, mostdiffering);
+    EXPECT_LE(d.unmatched, mostunmatched);
+    models[changed] = *kept;
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // stresslevel.cpp: the benchmarks' stress level, built with the level record's own operations.
-#include "bench/stresslevel.h"
+#include "bench/stress/stresslevel.h"
 
 #include "content/texturemap.h"
 #include "geometry/modelfile.h"
-#include "core/textures.h"
+#include "core/texturenumbers.h"
 #include "world/cubes.h"
 #include "world/objects.h"
 #include "world/roster.h"

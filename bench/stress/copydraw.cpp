@@ -1,5 +1,5 @@
 // copydraw.cpp: the level drawn with every object copied from the roster first.
-#include "bench/copydraw.h"
+#include "bench/stress/copydraw.h"
 
 #include "geometry/animdraw.h"
 #include "world/leveldraw.h"
