@@ -43,6 +43,7 @@ void cubelines(const leveleditor& ed, std::vector<hudline>& lines)
     add(lines, -0.1f, "(Alt + Number) Recall Cube from Clipboard");
     add(lines, -0.2f, "(Number) Save Cube to Clipboard");
     addfilelines(lines, -0.3f);
+    add(lines, -0.7f, "(Tab) Browse Textures");
     // The legend of the barrier crosses drawn on the edit cube, in their colours.
     lines.push_back(hudline{-0.95f, -0.8f, 255, 255, 0, "Wall"});
     lines.push_back(hudline{-0.3f, -0.8f, 255, 0, 255, "Floor"});
@@ -60,6 +61,7 @@ void objectlines(std::vector<hudline>& lines)
     add(lines, 0.0f, "(Shift + Number) Ammo");
     add(lines, -0.1f, "(Alt + Number) Powerup");
     addfilelines(lines, -0.2f);
+    add(lines, -0.6f, "(Tab) Browse Models");
 }
 
 void navlines(const leveleditor& ed, std::vector<hudline>& lines)
