@@ -14,11 +14,15 @@ namespace {
 // allegro_fnt shows at its usual size where the depth times the scale it was made at is 160.
 float textdepth() { return 160.0f / allegro_fnt_scale; }
 
-// Text at view point (x, y), `size` times the usual height, with a shadow.
+// Text at view point (x, y), `size` times the usual height, with a shadow. Enlarged by scaling,
+// not by coming nearer: the model editor's text already stands on the near plane.
 void text(float x, float y, float size, int r, int g, int b, const std::string& s)
 {
-    float d = textdepth() / size;
-    hudtextshadowed(allegro_fnt, x * d, y * d, -d, r, g, b, s);
+    float d = textdepth();
+    glPushMatrix();
+    glScalef(size, size, 1);
+    hudtextshadowed(allegro_fnt, x * d / size, y * d / size, -d, r, g, b, s);
+    glPopMatrix();
 }
 
 // The box's corners, counter-clockwise from the lower left, as one primitive in plain colour.
