@@ -16,8 +16,9 @@
 
 namespace {
 
-// The status line in allegro_fnt: as many characters as fit left of the cursor readout.
-const std::string::size_type statuswidth = 44;
+// The status line in allegro_fnt: as many characters as fit across the view from its left edge
+// (44 ran past the window's right edge).
+const std::string::size_type statuswidth = 42;
 const float statusspacing = 0.07f;
 
 struct helpline

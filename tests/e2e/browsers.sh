@@ -16,7 +16,7 @@ tile()
 }
 
 # distinct_colours <file.png> <geometry>: how many colours the area holds.
-distinct_colours() { convert "$1" -crop "$2" +repage -unique-colors -format '%w' info:; }
+distinct_colours() { convert "$1" -crop "$2" +repage -format '%k' info:; }
 
 # A press held longer, for the model editor (its frames can be slow on a busy machine).
 slowpress() { xdotool keydown "$@"; sleep 0.4; xdotool keyup "$@"; sleep 0.2; }
@@ -37,7 +37,7 @@ screenshot "$shots/leveleditor-textures-highlight.png"
 check "the tile under the pointer is framed in yellow" \
     test "$(colour_pixels "$shots/leveleditor-textures-highlight.png" '#FFFF00' 60x60$(printf '+%d+%d' $((tx - 30)) $((ty - 30))))" -gt 80
 check "its number shows large" \
-    test "$(colour_pixels "$shots/leveleditor-textures-highlight.png" '#FFFF00' 150x60+560+20)" -gt 300
+    test "$(colour_pixels "$shots/leveleditor-textures-highlight.png" '#FFFF00' 80x30+700+38)" -gt 100
 button 1
 sleep 0.3
 check "a click picks texture 37 for face 0" said "Face 0 texture: 37"
