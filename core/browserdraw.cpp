@@ -9,6 +9,8 @@
 #include <alleggl.h>
 #include <GL/gl.h>
 
+#include <algorithm>
+
 namespace {
 
 // allegro_fnt shows at its usual size where the depth times the scale it was made at is 160.
@@ -91,6 +93,9 @@ tilebox inner(const tilebox& b)
     return tilebox{b.x0 + mx, b.y0 + my, b.x1 - mx, b.y1 - my};
 }
 
+// The width of a letter of allegro_fnt at its usual size, in view units.
+const float charwidth = 0.046f;
+
 const float headery = 0.9f; // the title line; the keys under it
 
 void drawscrollbar(const tilegrid& g)
@@ -153,9 +158,17 @@ void drawbrowser(const browser& br)
             glMatrixMode(GL_MODELVIEW);
             glLoadIdentity();
         }
+    // Each tile's number at its foot and its label, without the extension, as much as fits at its top.
+    const float small = 0.42f;
+    size_t fits = size_t(std::max(1.0f, g.tilewidth() / (charwidth * small)));
     for(int i = 0; i < g.count; ++i)
         if(std::optional<tilebox> b = g.box(i))
-            text(b->x0 + 0.01f, b->y0 + 0.015f, 0.42f, 255, 255, 255, std::to_string(br.entries[size_t(i)].number));
+        {
+            const browserentry& e = br.entries[size_t(i)];
+            text(b->x0 + 0.01f, b->y0 + 0.015f, small, 255, 255, 255, std::to_string(e.number));
+            std::string label = e.label.substr(0, e.label.rfind('.')).substr(0, fits);
+            if(!label.empty()) text(b->x0 + 0.01f, b->y1 - 0.04f, small, 200, 200, 200, label);
+        }
     if(std::optional<tilebox> b = g.box(br.current)) frame(*b, 0.2f, 0.9f, 1.0f);
     drawscrollbar(g);
 

@@ -4,9 +4,10 @@
 
 #include "core/browser.h"
 
-// The whole browser: a dark panel over the picture, every tile that shows with its number, the
-// current choice framed in cyan, the tile under the pointer in yellow with its number large and
-// its label, the title, the keys, and a scroll bar when the grid does not fit.
+// The whole browser: a dark panel over the picture, every tile that shows with its number and as
+// much of its label as fits, the current choice framed in cyan, the tile under the pointer in
+// yellow with its number large and its whole label, the title, the keys, and a scroll bar when
+// the grid does not fit.
 void drawbrowser(const browser& br);
 // Texture `number` filling the tile, over a checkerboard that shows through its see-through texels;
 // a slot no texture file filled is an empty, crossed tile.

@@ -18,8 +18,11 @@ tile()
 # distinct_colours <file.png> <geometry>: how many colours the area holds.
 distinct_colours() { convert "$1" -crop "$2" +repage -format '%k' info:; }
 
-# A press held longer, for the model editor (its frames can be slow on a busy machine).
+# Presses and clicks held longer than lib.sh's, so that a frame slowed down by a busy machine still
+# sees them (the editors poll keys and buttons once per frame).
 slowpress() { xdotool keydown "$@"; sleep 0.4; xdotool keyup "$@"; sleep 0.2; }
+press() { slowpress "$@"; }
+button() { xdotool mousedown "$1"; sleep 0.4; xdotool mouseup "$1"; sleep 0.3; }
 
 prepare_work
 
@@ -97,14 +100,14 @@ check "the model editor's browser shows many distinct tiles" \
     test "$(distinct_colours "$shots/modeleditor-textures.png" 760x520+20+66)" -gt 2000
 check "a masked texture shows the checkerboard through it" \
     test "$(colour_pixels "$shots/modeleditor-textures.png" '#C8C8C8' 40x40$(printf '+%d+%d' $((tx - 20)) $((ty - 20))))" -gt 20
-xdotool mousedown 1; sleep 0.3; xdotool mouseup 1; sleep 0.3
+button 1
 check "a click selects texture 36" said "Texture 36 selected"
 slowpress Tab
 sleep 0.3
 tile 5
 xdotool mousemove "$tx" "$ty"; sleep 0.4
 xdotool keydown shift; sleep 0.2
-xdotool mousedown 1; sleep 0.3; xdotool mouseup 1; sleep 0.2
+button 1
 xdotool keyup shift; sleep 0.2
 check "Shift + click applies texture 5 to quad 20" said "Texture 5 selected and given to quad 20"
 
