@@ -160,7 +160,7 @@ void drawbrowser(const browser& br)
         }
     // Each tile's number at its foot and its label, without the extension, as much as fits at its top.
     const float small = 0.42f;
-    size_t fits = size_t(std::max(1.0f, g.tilewidth() / (charwidth * small)));
+    size_t fits = size_t(std::max(1.0f, g.tilewidth() / (charwidth * small) - 1));
     for(int i = 0; i < g.count; ++i)
         if(std::optional<tilebox> b = g.box(i))
         {
