@@ -24,11 +24,24 @@ slowpress() { xdotool keydown "$@"; sleep 0.4; xdotool keyup "$@"; sleep 0.2; }
 press() { slowpress "$@"; }
 button() { xdotool mousedown "$1"; sleep 0.4; xdotool mouseup "$1"; sleep 0.3; }
 
+# wait_drawn: waits (up to 30 s) until the editor has drawn its first picture: its window shows
+# before start-up has loaded everything, and a key pressed then is not seen.
+wait_drawn()
+{
+    for _ in $(seq 60); do
+        xwd -root -silent | convert xwd:- -crop 800x600+0+0 +repage "$work/first.png"
+        [ "$(convert "$work/first.png" -format '%[fx:maxima>0]' info:)" = 1 ] && { sleep 0.5; return 0; }
+        sleep 0.5
+    done
+    return 1
+}
+
 prepare_work
 
 # --- Level editor: the face texture browser, then a stamp carries the picked texture.
 start_editor
 check "the level editor opens its window" test -n "$program_pid"
+check "it draws its first picture" wait_drawn
 press Tab
 sleep 0.4
 screenshot "$shots/leveleditor-textures.png"
@@ -85,6 +98,7 @@ check "the level editor ends with status 0" test "$exit_status" -eq 0
 title="KVL 3 Model Editor"
 start_program kvl3mod
 check "the model editor opens its window" wait_window "$title"
+check "it draws its first picture" wait_drawn
 xdotool keydown shift; sleep 0.1; slowpress Delete; xdotool keyup shift; sleep 0.1 # quad 25
 for _ in 1 2 3 4 5; do slowpress Insert; done                                        # quad 20
 for corner in "450 400" "600 400" "600 250" "450 250"; do
