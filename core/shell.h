@@ -54,6 +54,29 @@ public:
     virtual bool input(editorshell& sh) = 0;
 };
 
+// A rectangle in view coordinates: the view spans -1 .. 1 both ways, y up.
+struct tilebox
+{
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0; // lower left, upper right
+};
+
+// What a left click on a tile picked: its number, and whether Shift was held.
+struct browserpick
+{
+    int number = -1;
+    bool shift = false;
+};
+
+class browser;
+// The drawing side of browsers, which an editor's start-up gives its shell.
+struct browserlook
+{
+    std::function<void(const browser& b)> draw;                 // the whole browser over the picture
+    std::function<void(int number, const tilebox& box)> texture; // one texture as a tile
+    std::function<bool(int& px, int& py)> pointer;              // the pointer in window pixels; false: not in the window
+    int width = 800, height = 600;                              // the window in pixels
+};
+
 struct editorshell
 {
     statusline status;      // what the last command did
@@ -70,6 +93,8 @@ struct editorshell
     std::function<double()> clock;  // seconds, for the recovery file's period (start-up sets it)
     double lastrecovery = -1;       // when the recovery file was last written or the work became unsaved
     std::optional<std::chrono::steady_clock::time_point> lastframe; // when the last frame was shown
+    browserlook look;       // how browsers draw and find the pointer (start-up sets it); without it they draw nothing
+    std::optional<browserpick> picked; // what a browser's click picked, for the editor's commands (browser.h)
 };
 
 // The name prompt: keys still down from the command (the F2 itself, the 0 of F6 + 0) count as

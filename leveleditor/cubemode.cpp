@@ -120,6 +120,11 @@ void cubecommands(leveleditor& ed)
 
     v3dcube& c = ed.editcube;
     int f = ed.selectedface;
+    if(std::optional<browserpick> p = takepick(ed.shell))
+    {
+        c.texture[f] = p->number;
+        ed.shell.status.show("Face " + std::to_string(f) + " texture: " + std::to_string(p->number));
+    }
     // -1 is "no face"; the upper end keeps the number inside the texture and mask tables.
     c.texture[f] = std::clamp(c.texture[f], -1, lastfacetexture);
 

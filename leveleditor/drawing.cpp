@@ -5,10 +5,13 @@
 #include "core/timing.h"
 #include "geometry/animdraw.h"
 #include "geometry/cursor3d.h"
+#include "geometry/modeldraw.h"
 #include "world/cubedraw.h"
 
 #include <allegro.h>
 #include <GL/gl.h>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -54,6 +57,42 @@ void drawnavview(leveleditor& ed)
 }
 
 } // namespace
+
+void drawmodeltile(int model, const tilebox& box)
+{
+    const v3dmodel& m = models[model];
+    // The model turns about its own vertical axis: fit what it sweeps.
+    float reach = 0, low = 1e9f, high = -1e9f;
+    for(const v3dquad& q : m.quads)
+        if(q.used)
+            for(const v3dpoint& p : q.points)
+            {
+                reach = std::max(reach, std::sqrt(p.x * p.x + p.z * p.z));
+                low = std::min(low, p.y);
+                high = std::max(high, p.y);
+            }
+    if(low > high) return;
+    float size = std::max({reach, (high - low) / 2, 0.01f});
+    const float tilt = 20.0f; // degrees above the horizon
+    float distance = size * 1.7f; // the view spans the distance each way from the middle
+    v3dcamera cam;
+    cam.angx = tilt;
+    cam.y = (low + high) / 2 + distance * std::sin(float(tilt * pi / 180));
+    cam.z = distance * std::cos(float(tilt * pi / 180));
+
+    int x0 = int((box.x0 + 1) / 2 * float(screenx)), y0 = int((box.y0 + 1) / 2 * float(screeny));
+    int w = int((box.x1 - box.x0) / 2 * float(screenx)), h = int((box.y1 - box.y0) / 2 * float(screeny));
+    glPushAttrib(GL_ENABLE_BIT | GL_VIEWPORT_BIT | GL_SCISSOR_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(x0, y0, w, h);
+    glScissor(x0, y0, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    draw_model_at(m, 0, 0, 0, std::fmod(globaltimer * 60.0f, 360.0f), 0, cam, -1, 1.0, fardrawing::never);
+    glPopAttrib();
+}
 
 void drawlevel(leveleditor& ed)
 {

@@ -2,12 +2,14 @@
 // in order.
 #include "leveleditor/leveleditor.h"
 
+#include "core/browserdraw.h"
 #include "core/textures.h"
 #include "core/timing.h"
 #include "geometry/animation.h"
 #include "geometry/model.h"
 #include "leveleditor/pointer.h"
 
+#include <allegro.h>
 #include <GL/gl.h>
 
 void startleveleditor(leveleditor& ed)
@@ -19,6 +21,14 @@ void startleveleditor(leveleditor& ed)
         return name;
     };
     ed.loadtextures = load_alternate_texture_set;
+    bool windowed = ed.windowed;
+    ed.shell.look = texturebrowserlook([windowed](int& px, int& py) {
+        if(windowed) return windowpointer(px, py);
+        px = mouse_x;
+        py = mouse_y;
+        return true;
+    });
+    ed.drawmodeltile = drawmodeltile;
     ed.camera = v3dcamera{0, 0, 5, 0, 0};
     for(v3dmodel& m : models) clear_model(m);
     outcome roster = ed.themap->load_models();

@@ -20,7 +20,9 @@ void add(std::vector<hudline>& lines, float y, const std::string& text)
     lines.push_back(hudline{helpx, y, 0, 255, 255, text});
 }
 
-void addfilelines(std::vector<hudline>& lines, float top)
+// After them one line of the keys every mode shares: the mode's browser (when it has one),
+// removal, undo and redo.
+void addfilelines(std::vector<hudline>& lines, float top, const char* browser = nullptr)
 {
     float y = top;
     for(const char* text : filelines)
@@ -28,7 +30,8 @@ void addfilelines(std::vector<hudline>& lines, float top)
         add(lines, y, text);
         y -= 0.1f;
     }
-    add(lines, y, "(Backspace) Remove, (Ctrl+Z/Y) Undo / Redo");
+    add(lines, y, browser ? std::string("(Tab) ") + browser + ", (Bksp) Remove, (Ctrl+Z/Y) Undo"
+                          : std::string("(Backspace) Remove, (Ctrl+Z/Y) Undo / Redo"));
 }
 
 void cubelines(const leveleditor& ed, std::vector<hudline>& lines)
@@ -43,7 +46,7 @@ void cubelines(const leveleditor& ed, std::vector<hudline>& lines)
     add(lines, 0.0f, "(V) Flip Quad, (L) Rotate Cube");
     add(lines, -0.1f, "(Alt + Number) Recall Cube from Clipboard");
     add(lines, -0.2f, "(Number) Save Cube to Clipboard");
-    addfilelines(lines, -0.3f);
+    addfilelines(lines, -0.3f, "Textures");
     // The legend of the barrier crosses drawn on the edit cube, in their colours.
     lines.push_back(hudline{-0.95f, -0.8f, 255, 255, 0, "Wall"});
     lines.push_back(hudline{-0.3f, -0.8f, 255, 0, 255, "Floor"});
@@ -60,7 +63,7 @@ void objectlines(std::vector<hudline>& lines)
     add(lines, 0.1f, "(Number) Set as weapon");
     add(lines, 0.0f, "(Shift + Number) Ammo");
     add(lines, -0.1f, "(Alt + Number) Powerup");
-    addfilelines(lines, -0.2f);
+    addfilelines(lines, -0.2f, "Models");
 }
 
 void navlines(const leveleditor& ed, std::vector<hudline>& lines)

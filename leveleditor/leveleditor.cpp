@@ -63,6 +63,7 @@ void modekeys(leveleditor& ed)
 {
     if(vkey(KEY_SPACE)) ed.showhelp = !ed.showhelp;
     if(vkey(KEY_END)) ed.editmode = (ed.editmode + 1) % numofeditmodes;
+    if(vkey(KEY_TAB)) openmodebrowser(ed);
 }
 
 void modecommands(leveleditor& ed)
@@ -79,4 +80,15 @@ void selectionkeys(leveleditor& ed)
 {
     if(ed.editmode == modecubes) cubeselection(ed);
     else if(ed.editmode == modenavpts) navselection(ed);
+}
+
+void openmodebrowser(leveleditor& ed)
+{
+    if(ed.editmode == modecubes)
+        opentexturebrowser(ed.shell, lastfacetexture + 1, ed.editcube.texture[ed.selectedface],
+                           "Face textures: a click gives face " + std::to_string(ed.selectedface) + " its texture");
+    else if(ed.editmode == modeobjects)
+        openbrowser(ed.shell, "Models: a click chooses the model to place", modelentries(*ed.themap),
+                      ed.drawmodeltile, ed.objtemplate.model, modelbrowsercolumns);
+    else ed.shell.status.show("Tab browses textures in cube mode and models in object mode");
 }

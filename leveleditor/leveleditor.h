@@ -1,6 +1,7 @@
 // leveleditor.h: the level editor's state record and its frame steps, in frame order.
 #pragma once
 
+#include "core/browser.h"
 #include "core/shell.h"
 #include "core/texturenumbers.h"
 #include "geometry/math3d.h"
@@ -8,6 +9,7 @@
 #include "world/level.h"
 #include "world/objects.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@ const int lastmodelindex = numofmodels - 1;
 const int lastnavpt = numofnavpts - 1;
 const float navpteyeheight = 6.3f;   // navigation points and spawns sit this high above the cell floor
 const double objectturnstep = 45.0;  // R, F, V in object mode
+const int modelbrowsercolumns = 10;  // the model browser's tiles are larger than the textures'
 
 enum editmodes { modecubes = 0, modeobjects = 1, modenavpts = 2, numofeditmodes = 3 };
 
@@ -63,6 +66,7 @@ struct leveleditor
     editorshell shell;               // status line, prompt, the level as the document, drawing or not
     bool windowed = false;           // the display is a window: keep the pointer in it
     texturesetloader loadtextures;   // makes a texture set's textures (start-up sets it); without one none are made
+    std::function<void(int model, const tilebox& box)> drawmodeltile; // the model browser's tiles (start-up sets it)
 };
 
 // A record at its start values: an empty level, camera at (0, 0, 5), the default edit cube and
@@ -82,6 +86,8 @@ void drawlevel(leveleditor& ed);
 void drawmodeview(leveleditor& ed);
 void drawhelp(const leveleditor& ed);
 void drawstatus(const leveleditor& ed);
+// Model `model` of the roster small in the tile, turning, seen from a little above.
+void drawmodeltile(int model, const tilebox& box);
 
 // The logic steps of a frame, in frame order.
 // In object mode the template stands in the middle of the cursor's cell; it is put there before
@@ -98,7 +104,7 @@ void setstepfactor(leveleditor& ed);
 void gathermouse(leveleditor& ed);   // adds this frame's movement to the gathered movement
 void mouselook(leveleditor& ed);
 void movecamera(leveleditor& ed);
-void modekeys(leveleditor& ed);      // Space: help; End: next mode
+void modekeys(leveleditor& ed);      // Space: help; End: next mode; Tab: the mode's browser
 void modecommands(leveleditor& ed);  // the current mode's commands, grid-cursor steps first
 void selectionkeys(leveleditor& ed); // Delete, then Insert
 // Backspace: cube mode removes every quad and barrier inside the edit cube's box; object mode the
@@ -116,6 +122,13 @@ void cubeselection(leveleditor& ed);
 void objectcommands(leveleditor& ed);
 void navcommands(leveleditor& ed);
 void navselection(leveleditor& ed);
+
+// Tab: the texture browser in cube mode, the model browser in object mode.
+void openmodebrowser(leveleditor& ed);
+// The model table's entries in use (at least one used quad), each with its file name.
+std::vector<browserentry> modelentries(const gamemap& map);
+// The file name a roster slot was filled from ("tree.mdl"), without its folder; empty for none.
+std::string modelfilename(const gamemap& map, int slot);
 
 // Puts the object template in the middle of the cursor's cell (weapons 1, 9 and 10 lifted).
 void settemplatepos(leveleditor& ed);

@@ -8,6 +8,12 @@
 
 void readmouse(leveleditor& ed)
 {
+    // An open browser has the pointer (windowpointer): the view does not turn.
+    if(ed.shell.openoverlay)
+    {
+        ed.mousedx = ed.mousedy = 0;
+        return;
+    }
     // In a window Allegro's mickeys end where the pointer meets the edge of the screen: measure the
     // movement by holding the pointer in the middle of the window instead. Allegro's mickeys are
     // left alone there, since reading them makes Allegro warp the pointer back to its own position.

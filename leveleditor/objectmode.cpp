@@ -57,6 +57,25 @@ void choose(gameobject& o, int n)
 
 } // namespace
 
+std::string modelfilename(const gamemap& map, int slot)
+{
+    const std::string& path = map.custommodelfiles[slot];
+    return path.substr(path.find_last_of("\\/") + 1);
+}
+
+std::vector<browserentry> modelentries(const gamemap& map)
+{
+    std::vector<browserentry> entries;
+    for(int i = 0; i < numofmodels; ++i)
+        for(const v3dquad& q : models[i].quads)
+            if(q.used)
+            {
+                entries.push_back(browserentry{i, modelfilename(map, i)});
+                break;
+            }
+    return entries;
+}
+
 void settemplatepos(leveleditor& ed)
 {
     gameobject& o = ed.objtemplate;
@@ -71,6 +90,12 @@ void followcursor(leveleditor& ed)
 void objectcommands(leveleditor& ed)
 {
     gameobject& o = ed.objtemplate;
+    if(std::optional<browserpick> p = takepick(ed.shell))
+    {
+        o.model = std::clamp(p->number, 0, lastmodelindex);
+        ed.shell.status.show("Model " + std::to_string(o.model) + " (" + modelfilename(*ed.themap, o.model) +
+                             ") chosen: a left click places it");
+    }
     mousesteps m = gridcursorsteps(ed);
     o.model += m.wheel * int(gridstep * ed.stepfactor);
     // The roster has 200 models; the preview reads models[model].

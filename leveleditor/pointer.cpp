@@ -65,4 +65,20 @@ bool centredpointer(int& dx, int& dy)
     return has;
 }
 
+bool windowpointer(int& px, int& py)
+{
+    px = py = -1;
+    if(!_xwin.display || !_xwin.window) return false;
+    XLOCK();
+    if(cursorhidden)
+    {
+        XUndefineCursor(_xwin.display, _xwin.window);
+        cursorhidden = false;
+    }
+    bool has = haspointer(px, py);
+    held = false;
+    XUNLOCK();
+    return has;
+}
+
 void releasepointer() { held = false; }

@@ -32,6 +32,11 @@ void orbitcamera(modeleditor& ed)
     placecamera(cam, vmag(cam.x, cam.y, cam.z));
 }
 
+void groundtoggle(modeleditor& ed)
+{
+    if(vkey(KEY_L)) ed.showground = !ed.showground;
+}
+
 void cameradistance(modeleditor& ed)
 {
     v3dcamera& cam = ed.camera;

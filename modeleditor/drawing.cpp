@@ -5,7 +5,9 @@
 #include "core/display.h"
 #include "core/timing.h"
 #include "geometry/animdraw.h"
+#include "core/textures.h"
 #include "geometry/cursor3d.h"
+#include "geometry/modeldraw.h"
 #include "geometry/quaddraw.h"
 
 #include <allegro.h>
@@ -14,8 +16,9 @@
 
 namespace {
 
-// The status line in allegro_fnt: as many characters as fit left of the cursor readout.
-const std::string::size_type statuswidth = 44;
+// The status line in allegro_fnt: as many characters as fit across the view from its left edge
+// (44 ran past the window's right edge).
+const std::string::size_type statuswidth = 42;
 const float statusspacing = 0.07f;
 const float filelabelx = 0.2f;  // above the cursor readout
 const float filelabely = -0.8f;
@@ -38,7 +41,8 @@ const helpline helplines[] = {
     {-0.95f, -0.2f, "(C) Toggle mouse control, (I) Orgn"},
     {-0.95f, -0.3f, "(B) Place node, (N) Remove node"},
     {-0.95f, -0.4f, "(F2/F3) Save / Load Model"},
-    {-0.95f, -0.5f, "(Ctrl+Z/Y) Undo / Redo"},
+    {-0.95f, -0.5f, "(Ctrl+Z/Y) Undo / Redo, (L) Grid"},
+    {-0.95f, -0.6f, "(Tab) Textures, (G) Mirror Body Part"},
 };
 
 // A colour component 0..1 as the panel shows it: times 255, truncated.
@@ -46,8 +50,44 @@ int shown(float c) { return int(c * 255); }
 
 } // namespace
 
+void drawground(const modeleditor& ed)
+{
+    if(!ed.showground) return;
+    const int reach = 10; // units each way from the origin
+    apply_camera(ed.camera);
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Behind the model: drawn first and without depth, so every quad covers it.
+    glDepthMask(GL_FALSE);
+    glBegin(GL_LINES);
+    for(int i = -reach; i <= reach; ++i)
+    {
+        float a = i == 0 ? 0.0f : i % 5 == 0 ? 0.35f : 0.16f;
+        glColor4f(0.7f, 0.7f, 0.75f, a);
+        glVertex3f(float(i), 0, float(-reach));
+        glVertex3f(float(i), 0, float(reach));
+        glVertex3f(float(-reach), 0, float(i));
+        glVertex3f(float(reach), 0, float(i));
+    }
+    const float axes[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    // Each axis bright on its positive side, dimmer on its negative side.
+    for(const float* a : axes)
+        for(int side : {1, -1})
+        {
+            glColor4f(a[0], a[1], a[2], side > 0 ? 0.85f : 0.35f);
+            glVertex3f(0, 0, 0);
+            glVertex3f(side * reach * a[0], side * reach * a[1], side * reach * a[2]);
+        }
+    glEnd();
+    glPopAttrib();
+}
+
 void drawscene(modeleditor& ed)
 {
+    drawground(ed);
     glLoadIdentity();
     draw_animated_model(ed.themodel, ed.camera, ed.anitimers, float(fofs), ed.selectedquad, 1.0, false, -1,
                         posingstyle::modeleditor);

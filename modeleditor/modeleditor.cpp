@@ -58,6 +58,8 @@ void modelinput(modeleditor& ed)
     maskedtoggle(ed);
     nodekeys(ed);
     removequad(ed);
+    mirrorkey(ed);
+    groundtoggle(ed);
     colorpanel(ed);
     raisemodel(ed);
     filecommands(ed);

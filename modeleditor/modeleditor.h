@@ -37,6 +37,7 @@ struct modeleditor
     v3dpoint nodes[4];
     float colorclipboard[3] = {0, 0, 0};
     bool colorkeylatch = false;   // a colour panel key acted and is not yet released
+    bool showground = true;       // the ground grid and the axes behind the model (L)
     float anitimers[numofani] = {}; // running time per animation; 0: not playing
     editorshell shell;        // status line, prompt, the model as the document, drawing or not
     paneldrawer drawpanel;    // the colour panel, drawn while U is held (start-up sets it); without one nothing is drawn
@@ -57,6 +58,9 @@ void modelframe(modeleditor& ed);
 void drawscene(modeleditor& ed);   // the model posed by running animations, the cursor and nodes, the preview
 void drawhud(const modeleditor& ed); // heads-up text, help lines while Space is held, the status line
 void drawcolorpanel(const modeleditor& ed);
+// The ground grid on y = 0 (a line every unit, a brighter one every five) and the axes x red,
+// y green, z blue, faint, behind the model.
+void drawground(const modeleditor& ed);
 
 // All input steps of a frame in their order, from the camera keys to the animation keys.
 void modelinput(modeleditor& ed);
@@ -69,7 +73,7 @@ void cameradistance(modeleditor& ed); // comma / full stop
 void cursordepth(modeleditor& ed);    // A / Z
 void mousecursor(modeleditor& ed);    // the mouse to the cursor while mouse control is on
 void quadselection(modeleditor& ed);  // Insert / Delete
-void texturekeys(modeleditor& ed);    // O / P
+void texturekeys(modeleditor& ed);    // Tab: the texture browser and what it picked; O / P
 void reversequad(modeleditor& ed);    // S
 void applytexture(modeleditor& ed);   // Q, then W
 void texcoordkeys(modeleditor& ed);   // H, V, Y
@@ -77,6 +81,8 @@ void vertexkeys(modeleditor& ed);     // E + number, T + number, I
 void maskedtoggle(modeleditor& ed);   // M
 void nodekeys(modeleditor& ed);       // B, N
 void removequad(modeleditor& ed);     // R
+void mirrorkey(modeleditor& ed);      // G: mirrors the body part of the selected quad
+void groundtoggle(modeleditor& ed);   // L: the ground grid and the axes
 void colorpanel(modeleditor& ed);     // U and its number keys
 void raisemodel(modeleditor& ed);     // J + 1
 void filecommands(modeleditor& ed);   // F2, F3, F6 + key, F7

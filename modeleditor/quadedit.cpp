@@ -2,8 +2,10 @@
 #include "modeleditor/modeleditor.h"
 
 #include "core/input.h"
+#include "geometry/composition.h"
 
 #include <algorithm>
+#include <cctype>
 #include <allegro.h>
 #include <utility>
 
@@ -93,6 +95,33 @@ void removequad(modeleditor& ed)
     if(!key[KEY_R]) return;
     ed.shell.changes.name("remove quad");
     selected(ed).used = false;
+}
+
+void mirrorkey(modeleditor& ed)
+{
+    if(!vkey(KEY_G)) return;
+    mirroring m = mirror_part(ed.themodel, ed.selectedquad);
+    if(m.part < 0)
+    {
+        ed.shell.status.show("Quad " + std::to_string(ed.selectedquad) + " is in no body part: nothing mirrored");
+        return;
+    }
+    auto name = [](int part) {
+        std::string s = bodyparts[part].name;
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return s;
+    };
+    std::string quads = std::to_string(m.written) + (m.written == 1 ? " quad" : " quads");
+    if(m.into != m.part)
+    {
+        ed.shell.status.show("Mirrored " + name(m.part) + " into " + name(m.into) + ": " + quads);
+        return;
+    }
+    std::string said = "Mirrored " + name(m.part) + ": " + quads + " added";
+    if(m.unplaced > 0)
+        said += "; " + std::to_string(m.unplaced) + " could not be placed, slots " +
+                std::to_string(bodyparts[m.part].first) + "-" + std::to_string(bodyparts[m.part].last) + " are full";
+    ed.shell.status.show(said);
 }
 
 void raisemodel(modeleditor& ed)

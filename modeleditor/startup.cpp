@@ -1,6 +1,7 @@
 // startup.cpp: the model editor's own OpenGL set-up, its textures and the animation table.
 #include "modeleditor/modeleditor.h"
 
+#include "core/browserdraw.h"
 #include "core/display.h"
 #include "core/textures.h"
 
@@ -28,5 +29,10 @@ void startmodeleditor(modeleditor& ed)
     ed.shell.candraw = true;
     ed.shell.askname = promptname;
     ed.drawpanel = drawcolorpanel;
+    ed.shell.look = texturebrowserlook([](int& px, int& py) {
+        px = mouse_x;
+        py = mouse_y;
+        return true;
+    });
     glClear(GL_COLOR_BUFFER_BIT);
 }

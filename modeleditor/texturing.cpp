@@ -1,6 +1,7 @@
 // texturing.cpp: texture choice and orientation, the masked flag and the colour panel.
 #include "modeleditor/modeleditor.h"
 
+#include "core/browser.h"
 #include "core/input.h"
 
 #include <algorithm>
@@ -42,6 +43,22 @@ void colorkey(modeleditor& ed, int n)
 
 void texturekeys(modeleditor& ed)
 {
+    if(vkey(KEY_TAB))
+        opentexturebrowser(ed.shell, lasttexture + 1, ed.selectedtexture,
+                           "Textures: a click selects, Shift + click also gives quad " +
+                               std::to_string(ed.selectedquad) + " the texture");
+    if(std::optional<browserpick> p = takepick(ed.shell))
+    {
+        ed.selectedtexture = p->number;
+        std::string said = "Texture " + std::to_string(p->number) + " selected";
+        // Shift + click: the selected quad takes it, as Q gives it.
+        if(p->shift)
+        {
+            selected(ed).texture = ed.selectedtexture;
+            said += " and given to quad " + std::to_string(ed.selectedquad);
+        }
+        ed.shell.status.show(said);
+    }
     if(vkey(KEY_O) && ed.selectedtexture > 0) --ed.selectedtexture;
     if(vkey(KEY_P) && ed.selectedtexture < lasttexture) ++ed.selectedtexture;
 }

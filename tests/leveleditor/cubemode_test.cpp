@@ -201,3 +201,25 @@ TEST_F(cubemode, insert_and_delete_wrap_around_the_six_faces)
     press({KEY_DEL});
     EXPECT_EQ(ed->selectedface, 0);
 }
+
+TEST_F(cubemode, tab_browses_the_face_textures_and_a_pick_dresses_the_selected_face)
+{
+    ed->selectedface = 2;
+    ed->editcube.texture[2] = 190;
+    press({KEY_TAB});
+    ASSERT_TRUE(ed->shell.openoverlay);
+    const browser& b = dynamic_cast<const browser&>(*ed->shell.openoverlay);
+    EXPECT_EQ(b.grid.count, 200) << "face textures 0..199";
+    EXPECT_EQ(b.entries[size_t(b.current)].number, 190) << "the face's texture is framed";
+    EXPECT_GT(b.grid.firstrow, 0) << "and scrolled into view";
+    ed->shell.openoverlay.reset();
+    ed->shell.picked = browserpick{57, false};
+    frame();
+    EXPECT_EQ(ed->editcube.texture[2], 57);
+    EXPECT_EQ(ed->editcube.texture[1], default_cube().texture[1]) << "only the selected face";
+    EXPECT_EQ(ed->shell.status.text, "Face 2 texture: 57");
+    click();
+    int stamped = 0;
+    for(const v3dquad& q : ed->themap->mapquads) stamped += q.used && q.texture == 57;
+    EXPECT_EQ(stamped, 1) << "the next stamp carries it";
+}

@@ -109,3 +109,29 @@ TEST_F(objectmode, an_item_without_model_or_a_full_table_is_told_and_places_noth
     EXPECT_EQ(ed->shell.status.text.rfind("Level full: ", 0), 0u) << ed->shell.status.text;
     for(const gameobject& o : ed->themap->objects) ASSERT_EQ(o.model, 3);
 }
+
+TEST_F(objectmode, the_model_browser_lists_the_models_in_use_and_a_pick_chooses_one)
+{
+    for(v3dmodel& m : models) clear_model(m);
+    ed->themap->list_builtin_roster();
+    models[15].quads[3].used = true;  // dude
+    models[90].quads[0].used = true;  // football
+    models[120].quads[0].used = true; // a slot no file filled
+    std::vector<browserentry> entries = modelentries(*ed->themap);
+    ASSERT_EQ(entries.size(), 3u) << "empty entries are not shown";
+    EXPECT_EQ(entries[0].number, 15);
+    EXPECT_EQ(entries[0].label, "dude.mdl");
+    EXPECT_EQ(entries[1].label, "football.mdl");
+    EXPECT_EQ(entries[2].label, "");
+    press({KEY_TAB});
+    ASSERT_TRUE(ed->shell.openoverlay);
+    EXPECT_EQ(dynamic_cast<const browser&>(*ed->shell.openoverlay).grid.count, 3);
+    ed->shell.openoverlay.reset();
+    ed->shell.picked = browserpick{90, false};
+    frame();
+    EXPECT_EQ(ed->objtemplate.model, 90);
+    EXPECT_EQ(ed->shell.status.text, "Model 90 (football.mdl) chosen: a left click places it");
+    clear_model(models[15]);
+    clear_model(models[90]);
+    clear_model(models[120]);
+}

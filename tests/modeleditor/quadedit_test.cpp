@@ -158,3 +158,36 @@ TEST_F(editor, j_with_one_raises_every_corner_and_j_alone_uses_up_the_press)
     EXPECT_FLOAT_EQ(quad(199).points[3].y, 0.2f) << "quads not in use are raised too";
     EXPECT_EQ(ed->themodel.y, 0.0f);
 }
+
+TEST_F(editor, g_mirrors_the_selected_part_and_says_what_it_did)
+{
+    const v3dpoint right[4] = {v3d(0.2, 0, 0), v3d(0.4, 0, 0), v3d(0.4, 0.2, 0), v3d(0.2, 0.2, 0)};
+    for(int i = 20; i < 26; ++i) quad(i) = newquad(right);
+    ed->selectedquad = 22;
+    press({KEY_G});
+    for(int i = 26; i < 32; ++i) EXPECT_TRUE(quad(i).used) << i;
+    EXPECT_FLOAT_EQ(quad(26).points[0].x, -0.2f);
+    EXPECT_EQ(ed->shell.status.text, "Mirrored right foot into left foot: 6 quads");
+    ed->selectedquad = 40;
+    quad(40) = newquad(right);
+    press({KEY_G});
+    EXPECT_EQ(ed->shell.status.text, "Mirrored legs: 1 quad added");
+    for(int i = 76; i <= 79; ++i) quad(i) = newquad(right);
+    quad(79).used = false;
+    quad(78).points[0].x = 0.3f; // not the same quad as the others: each needs its own reflection
+    ed->selectedquad = 76;
+    press({KEY_G});
+    EXPECT_EQ(ed->shell.status.text, "Mirrored neck: 1 quad added; 1 could not be placed, slots 76-79 are full");
+    ed->selectedquad = 170;
+    press({KEY_G});
+    EXPECT_EQ(ed->shell.status.text, "Quad 170 is in no body part: nothing mirrored");
+}
+
+TEST_F(editor, l_hides_and_shows_the_ground)
+{
+    EXPECT_TRUE(ed->showground);
+    press({KEY_L});
+    EXPECT_FALSE(ed->showground);
+    press({KEY_L});
+    EXPECT_TRUE(ed->showground);
+}

@@ -1,6 +1,8 @@
 // texturing_test.cpp: texture choice and orientation, and the colour panel with its latch.
 #include "tests/modeleditor/editorfixture.h"
 
+#include "core/browser.h"
+
 namespace {
 
 const v3dpoint corners[4] = {v3d(0, 0, 0), v3d(1, 0, 0), v3d(1, 1, 0), v3d(0, 1, 0)};
@@ -125,4 +127,25 @@ TEST_F(editor, colour_clipboard)
     EXPECT_EQ(quad(1).r, 0.25f);
     EXPECT_EQ(quad(1).g, 0.5f);
     EXPECT_EQ(quad(1).b, 0.75f);
+}
+
+TEST_F(editor, texture_browser_pick_selects_and_shift_pick_applies)
+{
+    quad(4) = newquad(corners);
+    ed->selectedquad = 4;
+    ed->selectedtexture = 3;
+    press({KEY_TAB});
+    ASSERT_TRUE(ed->shell.openoverlay);
+    EXPECT_EQ(dynamic_cast<const browser&>(*ed->shell.openoverlay).grid.count, 500) << "all that O / P reach";
+    ed->shell.openoverlay.reset();
+    ed->shell.picked = browserpick{42, false};
+    frame();
+    EXPECT_EQ(ed->selectedtexture, 42);
+    EXPECT_EQ(quad(4).texture, 0) << "a plain click only selects";
+    EXPECT_EQ(ed->shell.status.text, "Texture 42 selected");
+    ed->shell.picked = browserpick{120, true};
+    frame();
+    EXPECT_EQ(ed->selectedtexture, 120);
+    EXPECT_EQ(quad(4).texture, 120) << "Shift + click gives it to the quad, as Q does";
+    EXPECT_EQ(ed->shell.status.text, "Texture 120 selected and given to quad 4");
 }
