@@ -123,6 +123,7 @@ void cubecommands(leveleditor& ed)
     if(std::optional<browserpick> p = takepick(ed.shell))
     {
         c.texture[f] = p->number;
+        ed.shell.changes.name("pick face texture");
         ed.shell.status.show("Face " + std::to_string(f) + " texture: " + std::to_string(p->number));
     }
     // -1 is "no face"; the upper end keeps the number inside the texture and mask tables.

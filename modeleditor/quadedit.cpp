@@ -111,6 +111,7 @@ void mirrorkey(modeleditor& ed)
         std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
         return s;
     };
+    ed.shell.changes.name("mirror " + name(m.part));
     std::string quads = std::to_string(m.written) + (m.written == 1 ? " quad" : " quads");
     if(m.into != m.part)
     {

@@ -55,6 +55,7 @@ void texturekeys(modeleditor& ed)
         if(p->shift)
         {
             selected(ed).texture = ed.selectedtexture;
+            ed.shell.changes.name("pick texture");
             said += " and given to quad " + std::to_string(ed.selectedquad);
         }
         ed.shell.status.show(said);

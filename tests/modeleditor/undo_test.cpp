@@ -89,3 +89,24 @@ TEST_F(undo, a_corner_dragged_with_t_and_colour_steps_with_u_are_one_step_each)
     EXPECT_EQ(ed->shell.status.text, "Undone: move corner");
     EXPECT_TRUE(modeltext(ed->themodel) == built);
 }
+
+TEST_F(undo, a_mirror_and_a_browser_pick_are_one_named_step_each)
+{
+    const v3dpoint right[4] = {v3d(0.2, 0, 0), v3d(0.4, 0, 0), v3d(0.4, 0.2, 0), v3d(0.2, 0.2, 0)};
+    for(int i = 20; i < 26; ++i) quad(i) = newquad(right);
+    frame(); // the quads set by hand are a step of their own
+    ed->selectedquad = 20;
+    std::string before = modeltext(ed->themodel);
+    press({KEY_G});
+    ASSERT_TRUE(quad(26).used);
+    ctrl(KEY_Z);
+    EXPECT_EQ(ed->shell.status.text, "Undone: mirror right foot");
+    EXPECT_TRUE(modeltext(ed->themodel) == before);
+
+    ed->shell.picked = browserpick{5, true}; // Shift + click on tile 5
+    frame();
+    EXPECT_EQ(quad(20).texture, 5);
+    ctrl(KEY_Z);
+    EXPECT_EQ(ed->shell.status.text, "Undone: pick texture");
+    EXPECT_TRUE(modeltext(ed->themodel) == before);
+}
