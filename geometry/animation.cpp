@@ -57,7 +57,7 @@ bool load_key(v3danimation& a, int p, int k, tokenreader& in)
 
 bool load_part(v3danimation& a, int p, tokenreader& in)
 {
-    tokenreader::scope part(in, "part", p);
+    tokenreader::scope part(in, "group", p);
     for(int k = 0; k < akeypoints; ++k)
         if(!load_key(a, p, k, in)) return false;
     for(int q = 0; q < numofmodelquads; ++q)

@@ -38,7 +38,7 @@ enum
     ANI_LAVAFALL = 18,
 };
 
-// One animation: six groups of corners (parts), each with 15 keys. Angles are radians. The
+// One animation: six groups of corners, each with 15 keys. Angles are radians. The
 // defaults are the cleared record.
 struct v3danimation
 {
@@ -67,7 +67,7 @@ void clear_one_animation(int a);
 void save_animations(std::ostream& out);
 // Reads the whole table. The table is cleared first; a text that ends early leaves the fields
 // not reached cleared. Returns true when every value was there. Fields are named
-// "animation 4, part 2, key 3, time", "animation 4, part 2, quad 12, corner 3", "animation 4, flag 7".
+// "animation 4, group 2, key 3, time", "animation 4, group 2, quad 12, corner 3", "animation 4, flag 7".
 bool load_animations(tokenreader& in);
 // The same on the rest of a stream.
 bool load_animations(std::istream& in);

@@ -536,8 +536,8 @@ void check_animations(checker& c)
             while(last > 0 && an.keytime[p][last] == 0) --last;
             for(int k = 1; k <= last; ++k)
                 if(an.keytime[p][k] < an.keytime[p][k - 1])
-                    c.warning(c.at({{"animation", a}, {"part", p}, {"key", k}}, "time"),
-                              "animation " + std::to_string(a) + ", part " + std::to_string(p) + ": key " +
+                    c.warning(c.at({{"animation", a}, {"group", p}, {"key", k}}, "time"),
+                              "animation " + std::to_string(a) + ", group " + std::to_string(p) + ": key " +
                                   std::to_string(k) + " at time " + number(an.keytime[p][k]) + " comes before key " +
                                   std::to_string(k - 1) + " at " + number(an.keytime[p][k - 1]));
         }

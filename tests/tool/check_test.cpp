@@ -205,7 +205,7 @@ TEST(check, cube_sets_and_animations)
     save_animations(anitext);
     checkreport r = check_text(anitext.str(), filekind::animations, root);
     got = messages(r);
-    EXPECT_NE(got.find("warning: animation 4, part 2: key 3 at time 1.5 comes before key 2 at 2"), std::string::npos) << got;
+    EXPECT_NE(got.find("warning: animation 4, group 2: key 3 at time 1.5 comes before key 2 at 2"), std::string::npos) << got;
     EXPECT_EQ(r.warnings, 1) << got;
     clear_all_animations();
 }
