@@ -10,7 +10,7 @@
 #include "core/timing.h"
 #include "geometry/animation.h"
 #include "geometry/modelfile.h"
-#include "leveleditor/leveleditor.h"
+#include "leveleditor/leveleditordraw.h"
 
 #include <allegro.h>
 #include <GL/gl.h>

@@ -3,7 +3,6 @@
 #include "core/display.h"
 
 #include "core/files.h"
-#include "core/shell.h"
 #include "core/textures.h"
 #include "core/timing.h"
 

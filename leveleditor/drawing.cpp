@@ -1,11 +1,12 @@
 // drawing.cpp: what a frame shows: the level, the mode's own view, help and the status line.
-#include "leveleditor/leveleditor.h"
+#include "leveleditor/leveleditordraw.h"
 
 #include "core/display.h"
 #include "core/timing.h"
 #include "geometry/animdraw.h"
 #include "geometry/cursor3d.h"
 #include "geometry/modeldraw.h"
+#include "shell/shelldraw.h"
 #include "world/cubedraw.h"
 
 #include <allegro.h>

@@ -1,13 +1,14 @@
 // frame.cpp: the level editor in its window: start-up after the display opens and the whole frame
 // in order.
-#include "leveleditor/leveleditor.h"
+#include "leveleditor/leveleditordraw.h"
 
-#include "core/browserdraw.h"
 #include "core/textures.h"
 #include "core/timing.h"
 #include "geometry/animation.h"
 #include "geometry/model.h"
 #include "leveleditor/pointer.h"
+#include "shell/browserdraw.h"
+#include "shell/shelldraw.h"
 
 #include <allegro.h>
 #include <GL/gl.h>

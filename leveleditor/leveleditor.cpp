@@ -2,7 +2,7 @@
 #include "leveleditor/leveleditor.h"
 
 #include "core/input.h"
-#include "world/levelhistory.h"
+#include "leveleditor/levelhistory.h"
 
 #include <allegro.h>
 

@@ -1,10 +1,10 @@
 // leveleditor.h: the level editor's state record and its frame steps, in frame order.
 #pragma once
 
-#include "core/browser.h"
-#include "core/shell.h"
 #include "core/texturenumbers.h"
 #include "geometry/math3d.h"
+#include "shell/browser.h"
+#include "shell/shell.h"
 #include "world/cubes.h"
 #include "world/level.h"
 #include "world/objects.h"
@@ -74,20 +74,6 @@ struct leveleditor
 std::unique_ptr<leveleditor> make_leveleditor();
 // Resets the editing state (mouse, mode, cursor, edit cube, clipboards, selections, template).
 void reseteditingstate(leveleditor& ed);
-
-// The editor in its window: the drawing library (frame.cpp, drawing.cpp).
-// Start-up after the display is open: the window's prompt and texture maker, camera, model roster,
-// animations, weapon table, editing state, a cleared first picture.
-void startleveleditor(leveleditor& ed);
-// One whole frame, in order.
-void levelframe(leveleditor& ed);
-// Drawing steps. Without a GL context (the shell's candraw false) they draw nothing.
-void drawlevel(leveleditor& ed);
-void drawmodeview(leveleditor& ed);
-void drawhelp(const leveleditor& ed);
-void drawstatus(const leveleditor& ed);
-// Model `model` of the roster small in the tile, turning, seen from a little above.
-void drawmodeltile(int model, const tilebox& box);
 
 // The logic steps of a frame, in frame order.
 // In object mode the template stands in the middle of the cursor's cell; it is put there before

@@ -3,7 +3,7 @@
 #include "core/display.h"
 #include "core/timing.h"
 #include "geometry/animation.h"
-#include "leveleditor/leveleditor.h"
+#include "leveleditor/leveleditordraw.h"
 
 #include <allegro.h>
 

@@ -1,14 +1,15 @@
 // drawing.cpp: what the model editor draws: the model, cursor and texture preview, the heads-up
 // text and the colour panel.
-#include "modeleditor/modeleditor.h"
+#include "modeleditor/modeleditordraw.h"
 
 #include "core/display.h"
+#include "core/textures.h"
 #include "core/timing.h"
 #include "geometry/animdraw.h"
-#include "core/textures.h"
 #include "geometry/cursor3d.h"
 #include "geometry/modeldraw.h"
 #include "geometry/quaddraw.h"
+#include "shell/shelldraw.h"
 
 #include <allegro.h>
 #include <alleggl.h>

@@ -1,7 +1,8 @@
 // frame.cpp: the model editor in its window: the whole frame in order.
-#include "modeleditor/modeleditor.h"
+#include "modeleditor/modeleditordraw.h"
 
 #include "core/timing.h"
+#include "shell/shelldraw.h"
 
 void modelframe(modeleditor& ed)
 {

@@ -2,7 +2,7 @@
 #include "core/commandline.h"
 #include "core/display.h"
 #include "core/timing.h"
-#include "modeleditor/modeleditor.h"
+#include "modeleditor/modeleditordraw.h"
 
 #include <allegro.h>
 

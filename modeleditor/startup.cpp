@@ -1,9 +1,10 @@
 // startup.cpp: the model editor's own OpenGL set-up, its textures and the animation table.
-#include "modeleditor/modeleditor.h"
+#include "modeleditor/modeleditordraw.h"
 
-#include "core/browserdraw.h"
 #include "core/display.h"
 #include "core/textures.h"
+#include "shell/browserdraw.h"
+#include "shell/shelldraw.h"
 
 #include <allegro.h>
 #include <GL/gl.h>

@@ -1,8 +1,8 @@
 // texturing.cpp: texture choice and orientation, the masked flag and the colour panel.
 #include "modeleditor/modeleditor.h"
 
-#include "core/browser.h"
 #include "core/input.h"
+#include "shell/browser.h"
 
 #include <algorithm>
 #include <allegro.h>

@@ -3,7 +3,7 @@
 #include "tool/check.h"
 
 #include "core/files.h"
-#include "core/textures.h"
+#include "core/texturenumbers.h"
 #include "core/tokenreader.h"
 #include "core/tokens.h"
 #include "geometry/animation.h"

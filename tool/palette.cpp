@@ -2,7 +2,7 @@
 #include "tool/palette.h"
 
 #include "core/files.h"
-#include "core/textures.h"
+#include "core/texturenumbers.h"
 #include "geometry/farcolors.h"
 
 #include <allegro.h>

@@ -1,7 +1,7 @@
 // texturing_test.cpp: texture choice and orientation, and the colour panel with its latch.
 #include "tests/modeleditor/editorfixture.h"
 
-#include "core/browser.h"
+#include "shell/browser.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // browser.cpp: the browsers' grid, hit test, scrolling and input.
-#include "core/browser.h"
+#include "shell/browser.h"
 
 #include "core/input.h"
 

@@ -1,6 +1,6 @@
 // shelldraw.cpp: the editor shell's drawing: the name prompt in the view, the status line, the
 // open overlay and presenting the frame.
-#include "core/shell.h"
+#include "shell/shelldraw.h"
 
 #include "core/display.h"
 #include "core/prompt.h"

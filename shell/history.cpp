@@ -1,5 +1,5 @@
 // history.cpp: undo and redo over the watched tables of a record.
-#include "core/history.h"
+#include "shell/history.h"
 
 #include <allegro.h>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // levelhistory.h: what of a level the history watches, and what follows when a step is undone.
 #pragma once
 
-#include "core/history.h"
+#include "shell/history.h"
 #include "world/level.h"
 
 // What a level file keeps of each entry: a barrier, a placed object (not its clocks), a

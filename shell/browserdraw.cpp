@@ -1,6 +1,6 @@
 // browserdraw.cpp: drawing a browser over the picture: a dark panel, the tiles with their numbers,
 // the tile under the pointer framed with its number large, the current choice framed, a scroll bar.
-#include "core/browserdraw.h"
+#include "shell/browserdraw.h"
 
 #include "core/display.h"
 #include "core/textures.h"

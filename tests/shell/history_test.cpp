@@ -1,5 +1,5 @@
 // history_test.cpp: steps, drags as one step, the redo branch dropped, unsaved changes and the bound.
-#include "core/history.h"
+#include "shell/history.h"
 
 #include "tests/support/inputstate.h"
 

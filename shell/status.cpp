@@ -1,5 +1,5 @@
 // status.cpp: the status line.
-#include "core/status.h"
+#include "shell/status.h"
 
 #include "core/program.h"
 

@@ -1,6 +1,6 @@
 // shell.cpp: the editor shell's logic: the prompt's guard, timing, the save and load paths and the
 // start-up checks.
-#include "core/shell.h"
+#include "shell/shell.h"
 
 #include "core/files.h"
 #include "core/input.h"
@@ -189,26 +189,6 @@ void quitediting(editorshell& sh)
                          working_folder().c_str(), sh.doc.recoveryfile.c_str());
     }
     else if(sh.savedonce) std::remove(host_path(sh.doc.recoveryfile).c_str());
-}
-
-std::string startuptext(const outcome& r)
-{
-    if(r.ok) return std::string();
-    if(!file_exists(r.file) && !folder_exists(r.file)) return shownname(r.file) + " not found";
-    if(r.at.line > 0) return r.message();
-    return shownname(r.file) + " cannot be used: " + r.reason;
-}
-
-void startupfailure(const std::string& message)
-{
-    std::fprintf(stderr, "%s: %s (working folder: %s)\n", programname.c_str(), message.c_str(),
-                 working_folder().c_str());
-    std::exit(1);
-}
-
-void requirestartfile(const outcome& r)
-{
-    if(!r) startupfailure(startuptext(r));
 }
 
 void optionalstartfile(editorshell& sh, const outcome& r, const std::string& without,

@@ -9,9 +9,10 @@
 //     advancetiming(shell); ... if(shellinput(shell)) <the editor's input steps>
 #pragma once
 
-#include "core/history.h"
+#include "shell/history.h"
 #include "core/outcome.h"
-#include "core/status.h"
+#include "core/program.h"
+#include "shell/status.h"
 
 #include <chrono>
 #include <functional>
@@ -159,31 +160,10 @@ outcome loadfile(editorshell& sh, const std::string& path, const std::function<o
 void savedocument(editorshell& sh, const std::string& prompt);
 void loaddocument(editorshell& sh, const std::string& prompt);
 
-// Start-up checks, in one message form: "maintext.dat not found", "maintext.dat cannot be used:
-// holds 3 bitmaps, needs 121", "animations.dat:3:7: the file ends early, in animation 0, ...".
-std::string startuptext(const outcome& r);
-// A file the editor cannot start without: prints "<program>: <message> (working folder: <folder>)"
-// and ends the program with status 1.
-[[noreturn]] void startupfailure(const std::string& message);
-void requirestartfile(const outcome& r);
 // A file the editor can start without: what was wrong and what the editor does without it, on
 // the status line and stderr, followed by the problems of the other start-up loads.
 void optionalstartfile(editorshell& sh, const outcome& r, const std::string& without,
                        const std::vector<outcome>& problems = {});
 
-// The shell's drawing, in shelldraw.cpp of the drawing library.
-struct FONT;
-// The window's name prompt: white, at the left edge halfway up, empty to start with, at the depth
-// at which allegro_fnt shows at the same size in both editors.
-std::string promptname(const std::string& prompt);
 // The file being edited, "*" after it while it has unsaved changes: "sample.map *", "new level".
 std::string filelabel(const editorshell& sh);
-// Draws filelabel at (x, y).
-void drawfilelabel(const editorshell& sh, const FONT* font, float x, float y);
-// Draws the status line while it is visible (else the hint, until the first command) in `font`, broken into lines of at most `width`
-// characters, the last at (x, y) and the others above it.
-void drawstatus(const editorshell& sh, const FONT* font, float x, float y, size_t width, float spacing);
-// Draws the open overlay, if any.
-void drawoverlay(const editorshell& sh);
-// Shows the frame drawn and clears the buffers for the next.
-void presentframe(const editorshell& sh);

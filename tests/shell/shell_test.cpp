@@ -1,6 +1,6 @@
 // shell_test.cpp: the editor shell: the prompt's guard, frame timing, the save and load paths both
 // editors share, the start-up messages, overlays, and what a load went on without.
-#include "core/shell.h"
+#include "shell/shell.h"
 
 #include "core/input.h"
 #include "core/timing.h"

@@ -2,7 +2,7 @@
 // its shell's look.
 #pragma once
 
-#include "core/browser.h"
+#include "shell/browser.h"
 
 // The whole browser: a dark panel over the picture, every tile that shows with its number and as
 // much of its label as fits, the current choice framed in cyan, the tile under the pointer in

@@ -1,6 +1,6 @@
 // browser_test.cpp: the browsers' grid (where each tile is, which tile a point hits, scrolling)
 // and a browser's input (pick, close, scroll), without a window.
-#include "core/browser.h"
+#include "shell/browser.h"
 
 #include "core/input.h"
 #include "tests/support/inputstate.h"

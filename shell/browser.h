@@ -7,7 +7,7 @@
 // (takepick), so a pick changes the level or model the way every other command does.
 #pragma once
 
-#include "core/shell.h"
+#include "shell/shell.h"
 
 #include <functional>
 #include <optional>

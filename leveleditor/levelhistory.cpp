@@ -1,5 +1,5 @@
 // levelhistory.cpp: the level's tables as the history watches them.
-#include "world/levelhistory.h"
+#include "leveleditor/levelhistory.h"
 
 #include <string>
 #include <utility>

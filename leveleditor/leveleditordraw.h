@@ -1,0 +1,19 @@
+// leveleditordraw.h: the level editor in its window (the drawing library): start-up, the whole
+// frame and the drawing steps.
+#pragma once
+
+#include "leveleditor/leveleditor.h"
+
+// The editor in its window: the drawing library (frame.cpp, drawing.cpp).
+// Start-up after the display is open: the window's prompt and texture maker, camera, model roster,
+// animations, weapon table, editing state, a cleared first picture.
+void startleveleditor(leveleditor& ed);
+// One whole frame, in order.
+void levelframe(leveleditor& ed);
+// Drawing steps. Without a GL context (the shell's candraw false) they draw nothing.
+void drawlevel(leveleditor& ed);
+void drawmodeview(leveleditor& ed);
+void drawhelp(const leveleditor& ed);
+void drawstatus(const leveleditor& ed);
+// Model `model` of the roster small in the tile, turning, seen from a little above.
+void drawmodeltile(int model, const tilebox& box);

@@ -1,0 +1,19 @@
+// shelldraw.h: the shell's drawing (the drawing library): the window's name prompt, the file label,
+// the status line, the open overlay and the flip at the end of a frame.
+#pragma once
+
+#include "shell/shell.h"
+
+struct FONT;
+// The window's name prompt: white, at the left edge halfway up, empty to start with, at the depth
+// at which allegro_fnt shows at the same size in both editors.
+std::string promptname(const std::string& prompt);
+// Draws filelabel at (x, y).
+void drawfilelabel(const editorshell& sh, const FONT* font, float x, float y);
+// Draws the status line while it is visible (else the hint, until the first command) in `font`, broken into lines of at most `width`
+// characters, the last at (x, y) and the others above it.
+void drawstatus(const editorshell& sh, const FONT* font, float x, float y, size_t width, float spacing);
+// Draws the open overlay, if any.
+void drawoverlay(const editorshell& sh);
+// Shows the frame drawn and clears the buffers for the next.
+void presentframe(const editorshell& sh);
