@@ -127,7 +127,8 @@ void movecamera(leveleditor& ed);
 void modekeys(leveleditor& ed);      // Space: help; End: next mode; Tab: the mode's browser
 void modecommands(leveleditor& ed);  // the current mode's commands, grid-cursor steps first
 void selectionkeys(leveleditor& ed); // Delete, then Insert
-// Backspace: cube mode removes every quad and barrier inside the edit cube's box; object mode the
+// Backspace: cube mode removes every quad, barrier and spawn inside the edit cube's box (of the
+// faces on its sides, those facing the way the edit cube's faces face: box_contents); object mode the
 // objects standing in the cursor's cell; navigation mode the selected point with every link to
 // and from it, and the spawns in the cursor's cell. One step of the history; says what it removed.
 void removekeys(leveleditor& ed);

@@ -85,7 +85,7 @@ bool startwalkatspawn(leveleditor& ed)
     for(int k = 1; k <= numofbarriers && next < 0; ++k)
     {
         int i = (ed.walk.spawn + k + numofbarriers) % numofbarriers;
-        if(is_spawn_barrier(m.barriers[i].type)) next = i;
+        if(is_spawn_type(m.barriers[i].type)) next = i;
     }
     if(next < 0)
     {
