@@ -51,5 +51,4 @@ fi
 "$tool" frobnicate >/dev/null 2>&1
 check "an unknown command is a usage error (2)" test $? -eq 2
 
-cd / && rm -rf "$work"
 finish
