@@ -3,8 +3,6 @@
 # leaves its previous version in NAME.bak, the mode of the file and a link are kept, a read-only
 # file is left alone, and a save that hits a file-size limit fails without ending the editor.
 source "$(dirname "$0")/leveleditor_lib.sh"
-# Keys held longer, so that a frame slowed down by a busy machine still sees every key of a name.
-presshold=0.25
 
 prepare_work
 root=$work
@@ -52,10 +50,9 @@ check "and ends with status 0" test "$exit_status" -eq 0
 # A file-size limit makes the save fail: the old file and its backup stay, the editor runs on.
 cp "$work/room.map" "$work/room.second"
 cp "$work/room.map.bak" "$work/room.bak.second"
-(cd "$work" && ulimit -f 4 && exec "$KVL_BUILD_DIR/kvl3lev_v2" >"$work/stdout.txt" 2>"$work/stderr.txt") &
-program_pid=$!
-wait_window "$editortitle"
-sleep 0.3
+launch=(bash -c 'ulimit -f 4 && exec "$@"' limited)
+start_editor
+launch=()
 button 1
 filecommand F2 room.map
 check "a save beyond the file-size limit says it could not write" said "Could not write room.map"
