@@ -1,4 +1,4 @@
-// files.cpp: host paths and saving files the way people's editors do.
+// files.cpp: files on the host and saving them the way people's editors do.
 #include "core/files.h"
 
 #include "core/tokenreader.h"
@@ -11,34 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::string host_path(const std::string& path)
-{
-    std::string host = path;
-    for(char& c : host)
-        if(c == '\\') c = '/';
-    return host;
-}
-
 bool file_exists(const std::string& path)
 {
     struct stat st;
     return !path.empty() && stat(host_path(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool is_inside_working_folder(const std::string& path)
-{
-    std::string host = host_path(path);
-    // The system opens the name only up to a NUL, so "..\0x" would open the parent folder.
-    if(host.empty() || host[0] == '/' || host.find('\0') != std::string::npos) return false;
-    std::string::size_type start = 0;
-    while(start <= host.size())
-    {
-        std::string::size_type end = host.find('/', start);
-        if(end == std::string::npos) end = host.size();
-        if(host.compare(start, end - start, "..") == 0) return false;
-        start = end + 1;
-    }
-    return true;
 }
 
 std::string working_folder()

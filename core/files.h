@@ -1,8 +1,9 @@
-// files.h: paths of the formats on the host file system, reading files whole and replacing them
+// files.h: files of the formats on the host file system, reading files whole and replacing them
 // atomically.
 #pragma once
 
 #include "core/outcome.h"
+#include "core/paths.h"
 
 #include <functional>
 #include <ostream>
@@ -12,12 +13,8 @@
 
 class tokenreader;
 
-// Stored paths use the backslash of the formats ("models\cgun.mdl"); the host opens them with '/'.
-std::string host_path(const std::string& path);
 // A regular file of that (stored) name exists.
 bool file_exists(const std::string& path);
-// A path that stays inside the working folder: relative, no ".." component, not empty, no NUL.
-bool is_inside_working_folder(const std::string& path);
 // The working folder, for messages.
 std::string working_folder();
 

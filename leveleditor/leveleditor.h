@@ -99,6 +99,9 @@ struct leveleditor
 
     editorshell shell;               // status line, prompt, the level as the document, drawing or not
     bool windowed = false;           // the display is a window: keep the pointer in it
+    // This frame's pointer movement, in a window (start-up sets it: it holds the pointer in the
+    // window's middle); without it, Allegro's mickeys.
+    std::function<void(int& dx, int& dy)> pointermovement;
     texturesetloader loadtextures;   // makes a texture set's textures (start-up sets it); without one none are made
     std::function<void(int model, const tilebox& box)> drawmodeltile; // the model browser's tiles (start-up sets it)
 };
@@ -113,8 +116,9 @@ void reseteditingstate(leveleditor& ed);
 // In object mode the template stands in the middle of the cursor's cell; it is put there before
 // the preview is drawn, so the preview and a click of this frame agree.
 void followcursor(leveleditor& ed);
-// The only step that reads the mouse: this frame's mickeys into mousedx, mousedy. In a window the
-// pointer is put back in the middle, so turning goes on past the window's edge.
+// The only step that reads the mouse: this frame's mickeys into mousedx, mousedy, from the
+// record's pointermovement when it has one (in a window the pointer is put back in the middle, so
+// turning goes on past the window's edge).
 void readmouse(leveleditor& ed);
 
 // Every input step after readmouse, in frame order (tests run this with set keys and mickeys).

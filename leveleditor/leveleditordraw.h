@@ -22,3 +22,14 @@ void drawwalkview(const leveleditor& ed);
 void drawnavmarks(leveleditor& ed);
 // Model `model` of the roster small in the tile, turning, seen from a little above.
 void drawmodeltile(int model, const tilebox& box);
+
+// The pointer in the window (pointer.cpp, on the X window itself): mouse movement measured by
+// holding the pointer in the window's middle.
+// The pointer's movement since the last call, then puts it back in the middle of the window and
+// hides it there. False (and no movement) while the window does not have the pointer.
+bool centredpointer(int& dx, int& dy);
+// The pointer in window pixels, shown, for clicking on what the view shows (a browser): false
+// while it is outside the window. The next centredpointer hides it again and only centres it.
+bool windowpointer(int& px, int& py);
+// Forget the last position: the next call only centres the pointer (after a modal prompt).
+void releasepointer();

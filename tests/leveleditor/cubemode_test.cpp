@@ -1,5 +1,5 @@
 // cubemode_test.cpp: shaping, dressing, storing and stamping the edit cube.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // objectmode_test.cpp: choosing, turning and placing the object template.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 #include <vector>
 

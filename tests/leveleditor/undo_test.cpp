@@ -1,5 +1,5 @@
 // undo_test.cpp: the level editor's history: what is a step, drags, Ctrl+Z beside Z, and F3.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 #include "tests/support/tempfolder.h"
 
 #include <string>

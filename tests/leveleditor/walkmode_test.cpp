@@ -1,6 +1,6 @@
 // walkmode_test.cpp: walking the level with P and Alt+P: where the walk starts, the keys while
 // walking, a fall through the level, and back to editing with P or Esc.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 #include <string>
 

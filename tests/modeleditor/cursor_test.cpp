@@ -1,5 +1,5 @@
 // cursor_test.cpp: the cursor under keys and mouse, and the mouse control switch.
-#include "tests/modeleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 TEST_F(editor, shift_arrows_step_the_cursor_and_stop_the_mouse_in_that_frame)
 {

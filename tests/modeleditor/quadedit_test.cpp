@@ -1,5 +1,5 @@
 // quadedit_test.cpp: building quads from nodes, selection, reversing, vertex moves, raising.
-#include "tests/modeleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 namespace {
 

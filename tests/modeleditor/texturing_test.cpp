@@ -1,5 +1,5 @@
 // texturing_test.cpp: texture choice and orientation, and the colour panel with its latch.
-#include "tests/modeleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 #include "shell/browser.h"
 

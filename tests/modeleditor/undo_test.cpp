@@ -1,5 +1,5 @@
 // undo_test.cpp: the model editor's history: built quads, drags with T and U, Ctrl beside Z and Y.
-#include "tests/modeleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 #include <string>
 
