@@ -3,6 +3,7 @@
 
 #include "core/display.h"
 #include "core/endrequest.h"
+#include "core/framefile.h"
 #include "core/input.h"
 #include "core/timing.h"
 #include "core/tokens.h"
@@ -34,6 +35,7 @@ bool textprompt::frame()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     FPS_loop();
     clear_vkeybuf();
+    writeframefile(0);
     type();
     return false;
 }
