@@ -86,9 +86,10 @@ void openmodebrowser(leveleditor& ed)
 {
     if(ed.editmode == modecubes)
         opentexturebrowser(ed.shell, lastfacetexture + 1, ed.editcube.texture[ed.selectedface],
-                           "Face textures: a click gives face " + std::to_string(ed.selectedface) + " its texture");
+                           "Face textures: a click gives face " + std::to_string(ed.selectedface) + " its texture",
+                           picktarget{facetexturepick, ed.selectedface});
     else if(ed.editmode == modeobjects)
         openbrowser(ed.shell, "Models: a click chooses the model to place", modelentries(*ed.themap),
-                      ed.drawmodeltile, ed.objtemplate.model, modelbrowsercolumns);
+                    ed.drawmodeltile, ed.objtemplate.model, picktarget{modelpick}, modelbrowsercolumns);
     else ed.shell.status.show("Tab browses textures in cube mode and models in object mode");
 }

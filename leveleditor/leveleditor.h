@@ -27,6 +27,8 @@ const int lastnavpt = numofnavpts - 1;
 const float navpteyeheight = 6.3f;   // navigation points and spawns sit this high above the cell floor
 const double objectturnstep = 45.0;  // R, F, V in object mode
 const int modelbrowsercolumns = 10;  // the model browser's tiles are larger than the textures'
+const char facetexturepick[] = "face texture"; // the browsers' picks: the texture of a face (its slot)
+const char modelpick[] = "model";              // and the model of the object template
 
 enum editmodes { modecubes = 0, modeobjects = 1, modenavpts = 2, numofeditmodes = 3 };
 

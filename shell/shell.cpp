@@ -8,6 +8,7 @@
 #include "core/input.h"
 #include "core/program.h"
 #include "core/timing.h"
+#include "shell/browser.h"
 
 #include <allegro.h>
 #include <algorithm>
@@ -187,6 +188,7 @@ void recordframe(editorshell& sh)
 {
     bool wasunsaved = sh.changes.unsaved();
     if(sh.changes.record()) sh.recovery.endrefused = false; // new work: Esc tries again and warns again
+    agepick(sh);
     if(sh.fileevent) sh.changes.marksaved();
     sh.fileevent = false;
     if(!sh.clock || !sh.changes.unsaved()) return;

@@ -62,11 +62,21 @@ struct tilebox
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0; // lower left, upper right
 };
 
-// What a left click on a tile picked: its number, and whether Shift was held.
+// What a browser was opened for: the command ("face texture") and its slot (face 2), or -1.
+struct picktarget
+{
+    std::string kind;
+    int slot = -1;
+};
+
+// What a left click on a tile picked: its number, whether Shift was held, and what for. It waits
+// one frame for that command (takepick), and is dropped after it.
 struct browserpick
 {
     int number = -1;
     bool shift = false;
+    picktarget target;
+    bool fresh = true; // made in this frame: the commands of the next frame take it
 };
 
 class browser;

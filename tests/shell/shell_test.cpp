@@ -567,6 +567,15 @@ TEST(recoveryrules, esc_the_close_button_and_a_signal_end_the_run_with_the_work_
     reset_input();
 }
 
+TEST_F(shell, the_file_named_at_start_and_the_offer_are_both_shown)
+{
+    writefile("autosave.map", "level earlier\n");
+    sh.doc.recoveryfile = "autosave.map";
+    opendocument(sh, "x.map");
+    startediting(sh, "hint");
+    EXPECT_EQ(sh.status.text, "Not found: x.map. Unsaved work from last time: F3 autosave.map");
+}
+
 TEST(recoveryrules, each_run_replaces_or_removes_only_its_own_recovery_file)
 {
     for(const recoverycase& c : recoverycases)
