@@ -478,6 +478,17 @@ const recoverycase recoverycases[] = {
          EXPECT_TRUE(endediting(r.sh, false));
      },
      "autosave.1.map=level three\n | autosave.map->font.dat | font.dat=font | "},
+    {"two editors in one folder each keep to their own file", [] {},
+     [](run& a) {
+         a.edit("level a\n");
+         a.wait(autosaveseconds);
+         run b;
+         b.edit("level b\n");
+         EXPECT_TRUE(endediting(b.sh, false));
+         a.saveas("mine.map");
+         EXPECT_TRUE(endediting(a.sh, false));
+     },
+     "autosave.1.map=level b\n | mine.map=level a\n | "},
     {"Esc stays when the work cannot be written, and ends at the second",
      [] {},
      [](run& r) {
