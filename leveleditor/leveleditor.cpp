@@ -18,6 +18,7 @@ std::unique_ptr<leveleditor> make_leveleditor()
     // A damaged file leaves the level on screen as it was.
     ed->shell.doc.read = [e](const std::string& file) { return e->themap->load_map(file, e->loadtextures); };
     ed->shell.doc.recoveryfile = "autosave.map";
+    ed->shell.ownsescape = [e] { return e->walk.on; }; // Esc ends a walk, not the editor
     // The level, then the edit cube and the clipboard, which are undone but not saved with the level.
     watchlevel(ed->shell.changes, *ed->themap, &ed->loadtextures);
     ed->shell.changes.watcharray<v3dcube>(&ed->editcube, 1, samecube, false);
@@ -48,6 +49,11 @@ void reseteditingstate(leveleditor& ed)
 
 void levelinput(leveleditor& ed)
 {
+    if(ed.walk.on)
+    {
+        walkinput(ed);
+        return;
+    }
     setstepfactor(ed);
     gathermouse(ed);
     mouselook(ed);
@@ -64,6 +70,7 @@ void modekeys(leveleditor& ed)
     if(vkey(KEY_SPACE)) ed.showhelp = !ed.showhelp;
     if(vkey(KEY_END)) ed.editmode = (ed.editmode + 1) % numofeditmodes;
     if(vkey(KEY_TAB)) openmodebrowser(ed);
+    walkkeys(ed);
 }
 
 void modecommands(leveleditor& ed)

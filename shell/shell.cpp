@@ -83,7 +83,11 @@ void endkeys(editorshell& sh)
         endediting(sh, true);
         sh.ending = true;
     }
-    else if((vkey(KEY_ESC) || request == endrequest::closebutton) && endediting(sh, false)) sh.ending = true;
+    else
+    {
+        bool esc = !(sh.ownsescape && sh.ownsescape()) && vkey(KEY_ESC);
+        if((esc || request == endrequest::closebutton) && endediting(sh, false)) sh.ending = true;
+    }
 }
 
 void runediting(editorshell& sh, const std::function<void()>& frame)

@@ -102,6 +102,7 @@ struct editorshell
     bool fileevent = false; // the document was saved or loaded this frame: it is what the file holds
     recoverystate recovery; // the recovery files of this run and of earlier ones (recovery.h)
     bool ending = false;    // the editor ends after this frame
+    std::function<bool()> ownsescape; // Esc is the editor's own now (walking): it does not end the run
     std::string hint;       // shown in place of an empty status line until the first command
     std::function<double()> clock;  // seconds, for the recovery file's period (start-up sets it)
     double lastrecovery = -1;       // when the recovery file was last written or the work became unsaved
