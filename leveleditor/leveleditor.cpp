@@ -18,6 +18,7 @@ std::unique_ptr<leveleditor> make_leveleditor()
     // A damaged file leaves the level on screen as it was.
     ed->shell.doc.read = [e](const std::string& file) { return e->themap->load_map(file, e->loadtextures); };
     ed->shell.doc.recoveryfile = "autosave.map";
+    ed->shell.ownsescape = [e] { return e->walk.on; }; // Esc ends a walk, not the editor
     // The level, then the edit cube and the clipboard, which are undone but not saved with the level.
     watchlevel(ed->shell.changes, *ed->themap, &ed->loadtextures);
     ed->shell.changes.watcharray<v3dcube>(&ed->editcube, 1, samecube, false);
@@ -92,9 +93,10 @@ void openmodebrowser(leveleditor& ed)
 {
     if(ed.editmode == modecubes)
         opentexturebrowser(ed.shell, lastfacetexture + 1, ed.editcube.texture[ed.selectedface],
-                           "Face textures: a click gives face " + std::to_string(ed.selectedface) + " its texture");
+                           "Face textures: a click gives face " + std::to_string(ed.selectedface) + " its texture",
+                           picktarget{facetexturepick, ed.selectedface});
     else if(ed.editmode == modeobjects)
         openbrowser(ed.shell, "Models: a click chooses the model to place", modelentries(*ed.themap),
-                      ed.drawmodeltile, ed.objtemplate.model, modelbrowsercolumns);
+                    ed.drawmodeltile, ed.objtemplate.model, picktarget{modelpick}, modelbrowsercolumns);
     else ed.shell.status.show("Tab browses textures in cube mode and models in object mode");
 }

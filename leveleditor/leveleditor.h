@@ -29,6 +29,8 @@ const int lastnavpt = numofnavpts - 1;
 const float navpteyeheight = 6.3f;   // navigation points and spawns sit this high above the cell floor
 const double objectturnstep = 45.0;  // R, F, V in object mode
 const int modelbrowsercolumns = 10;  // the model browser's tiles are larger than the textures'
+const char facetexturepick[] = "face texture"; // the browsers' picks: the texture of a face (its slot)
+const char modelpick[] = "model";              // and the model of the object template
 
 enum editmodes { modecubes = 0, modeobjects = 1, modenavpts = 2, numofeditmodes = 3 };
 
@@ -49,7 +51,6 @@ struct walkmode
     v3dpoint start;          // where the walk began: a fall through the level ends back here
     v3dpoint lastground;     // where the walker last stood
     int spawn = -1;          // the spawn barrier Alt+P last walked from
-    bool escheld = false;    // Esc ended the walk and is still down: it does not quit the editor
 };
 
 // What navigation mode marks (cut-off points, blocked links, unreached items), found again only
@@ -183,9 +184,6 @@ bool startwalkatspawn(leveleditor& ed);
 // spawn, P or Esc back to editing with the grid cursor in the cell the walker's feet stand in.
 void walkinput(leveleditor& ed);
 void endwalk(leveleditor& ed);
-// Whether Esc, held at the top of a frame, quits: not while walking, and not while the Esc that
-// ended a walk is still down.
-bool escapequits(leveleditor& ed);
 // The heads-up lines of a walk: what it is and how it ends, the keys and where the walker stands.
 std::vector<hudline> walklines(const leveleditor& ed);
 

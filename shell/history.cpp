@@ -28,9 +28,11 @@ bool history::record()
     int drag = dragkey;
     pending.clear();
     dragkey = -1;
-    // A drag goes on while its key is held and nothing was undone since.
-    bool extend = opendrag >= 0 && at == steps.size() && at > 0 && key[opendrag] && label == opendraglabel;
-    if(opendrag >= 0 && !extend) opendrag = -1;
+    // A drag stays open while its key is held and nothing was undone or saved since, whether or not
+    // a frame changes anything; its command's changes go into its step.
+    bool held = opendrag >= 0 && at == steps.size() && at > 0 && key[opendrag];
+    if(!held) opendrag = -1;
+    bool extend = held && label == opendraglabel;
 
     step made;
     step& s = extend ? steps[at - 1] : made;
@@ -117,7 +119,11 @@ void history::reset()
     for(auto& t : tables) t->resetshadow();
 }
 
-void history::marksaved() { savedid = currentid(); }
+void history::marksaved()
+{
+    savedid = currentid();
+    opendrag = -1; // the drag's next change is unsaved work: a step of its own
+}
 
 long history::position(std::uint64_t id) const
 {
