@@ -70,6 +70,7 @@ void navlines(const leveleditor& ed, std::vector<hudline>& lines)
 {
     add(lines, 0.6f, "(End) Change Editing Mode (Navpts)");
     add(lines, 0.5f, "(Right Click + Mouse) Move Cursor");
+    add(lines, 0.4f, "(G) Show / Hide Route to the Cursor");
     add(lines, 0.3f, "(Ins/Del) Change selected navpt (" + std::to_string(ed.selectednavpt) + ")");
     add(lines, 0.2f, "(R) Connect Nav Points");
     add(lines, 0.1f, "(L) Place Spawn");
@@ -82,6 +83,7 @@ std::vector<hudline> helplines(const leveleditor& ed)
 {
     std::vector<hudline> lines;
     lines.push_back(hudline{helpx, 0.95f, 255, 255, 0, leveleditortitle});
+    add(lines, 0.85f, "(P) Walk, (Alt+P) Walk from a Spawn");
     switch(ed.editmode)
     {
     case modecubes: cubelines(ed, lines); break;

@@ -49,6 +49,11 @@ void reseteditingstate(leveleditor& ed)
 
 void levelinput(leveleditor& ed)
 {
+    if(ed.walk.on)
+    {
+        walkinput(ed);
+        return;
+    }
     setstepfactor(ed);
     gathermouse(ed);
     mouselook(ed);
@@ -65,6 +70,7 @@ void modekeys(leveleditor& ed)
     if(vkey(KEY_SPACE)) ed.showhelp = !ed.showhelp;
     if(vkey(KEY_END)) ed.editmode = (ed.editmode + 1) % numofeditmodes;
     if(vkey(KEY_TAB)) openmodebrowser(ed);
+    walkkeys(ed);
 }
 
 void modecommands(leveleditor& ed)

@@ -8,7 +8,9 @@
 #include "shell/shell.h"
 #include "world/cubes.h"
 #include "world/level.h"
+#include "world/navgraph.h"
 #include "world/objects.h"
+#include "world/walker.h"
 
 #include <functional>
 #include <memory>
@@ -39,6 +41,34 @@ struct mousesteps
     int x = 0, y = 0, wheel = 0;
 };
 
+// Walking the level as a player (P): the editing mode waits while it lasts.
+struct walkmode
+{
+    bool on = false;
+    walker body;
+    walkbarriers barriers;   // the level's barriers, gathered when the walk starts
+    v3dpoint start;          // where the walk began: a fall through the level ends back here
+    v3dpoint lastground;     // where the walker last stood
+    int spawn = -1;          // the spawn barrier Alt+P last walked from
+    bool escheld = false;    // Esc ended the walk and is still down: it does not quit the editor
+};
+
+// What navigation mode marks (cut-off points, blocked links, unreached items), found again only
+// when the points, barriers or objects change.
+struct navmarks
+{
+    navfindings found;
+    std::vector<float> seen; // what they were found from
+};
+
+// The route G shows in navigation mode, from the selected point to the point nearest the cursor.
+struct routeview
+{
+    bool shown = false;
+    int from = -1, to = -1;
+    navroute route;
+};
+
 // Everything the level editor knows between frames. Large (the level): make it with
 // make_leveleditor().
 struct leveleditor
@@ -63,6 +93,10 @@ struct leveleditor
     int selectednavpt = 0;           // 0..199
     int navtype = 0;                 // type given to placed navigation points
     int connectfrom = -1;            // start point of a pending link, -1 none
+    routeview route;                 // G in navigation mode
+    navmarks marks;
+
+    walkmode walk;                   // P: walking instead of editing
 
     editorshell shell;               // status line, prompt, the level as the document, drawing or not
     bool windowed = false;           // the display is a window: keep the pointer in it
@@ -96,7 +130,8 @@ void movecamera(leveleditor& ed);
 void modekeys(leveleditor& ed);      // Space: help; End: next mode; Tab: the mode's browser
 void modecommands(leveleditor& ed);  // the current mode's commands, grid-cursor steps first
 void selectionkeys(leveleditor& ed); // Delete, then Insert
-// Backspace: cube mode removes every quad and barrier inside the edit cube's box; object mode the
+// Backspace: cube mode removes every quad, barrier and spawn inside the edit cube's box (of the
+// faces on its sides, those facing the way the edit cube's faces face: box_contents); object mode the
 // objects standing in the cursor's cell; navigation mode the selected point with every link to
 // and from it, and the spawns in the cursor's cell. One step of the history; says what it removed.
 void removekeys(leveleditor& ed);
@@ -136,3 +171,29 @@ struct hudline
 };
 // The help text of the current mode, title first.
 std::vector<hudline> helplines(const leveleditor& ed);
+
+// Walk mode (walkmode.cpp). P in an editing mode drops the camera onto the floor below it and
+// walks from there; Alt+P walks from the next spawn point. Where there is no floor below, the
+// status line says so and nothing changes.
+void walkkeys(leveleditor& ed);
+bool startwalk(leveleditor& ed);
+bool startwalkatspawn(leveleditor& ed);
+// The input of a walking frame: mouse look, W / A / S / D (Shift runs), Space jumps, Alt+P the next
+// spawn, P or Esc back to editing with the grid cursor in the cell the walker's feet stand in.
+void walkinput(leveleditor& ed);
+void endwalk(leveleditor& ed);
+// Whether Esc, held at the top of a frame, quits: not while walking, and not while the Esc that
+// ended a walk is still down.
+bool escapequits(leveleditor& ed);
+// The heads-up lines of a walk: what it is and how it ends, the keys and where the walker stands.
+std::vector<hudline> walklines(const leveleditor& ed);
+
+// Navigation mode's route and marks (navmode.cpp).
+// G: shows or hides the route from the selected point to the point nearest the grid cursor.
+void routekeys(leveleditor& ed);
+// Finds the route again for the selection, the cursor and the links of now.
+void updateroute(leveleditor& ed);
+// "Route 3 -> 9: 4 links, 47.5 units", "No route from 3 to 9"; empty while no route is shown.
+std::string routetext(const leveleditor& ed);
+// The marks for the level as it is now.
+const navfindings& navigationmarks(leveleditor& ed);
