@@ -99,6 +99,22 @@ void floorframes(benchmark::State& state, const floorbuffer& floor)
     state.counters["lines"] = floor.lines();
 }
 
+// The level editor's look at the files behind what it shows, which it takes about once a second:
+// one stat for each roster model and the sky box, none of them changed.
+void watchlook(benchmark::State& state)
+{
+    double clock = 0;
+    editorshell& sh = editor->shell;
+    auto kept = sh.clock;
+    sh.clock = [&clock] { return clock += 1.0; }; // a look due at every call
+    reloadchanged(*editor);
+    for(auto _ : state) reloadchanged(*editor);
+    sh.clock = kept;
+    int files = 1;
+    for(bool listed : editor->themap->custommodels) files += listed;
+    state.counters["files"] = files;
+}
+
 // Over the middle of the stress hall's floor, looking along it: where the walking and editing
 // frames start, each going forward and turning a degree a frame (W held, the mouse moving).
 v3dcamera hallcamera(const gamemap& m)
@@ -194,6 +210,7 @@ int main(int argc, char** argv)
         return 1;
     }
     build_stress_level(*ed->themap, skybox);
+    notesky(*ed, "models\\skybox.mdl", stamp_file("models/skybox.mdl"), skybox);
     ed->camera = stress_camera();
     ed->editmode = modenavpts;
     fofs = 1.0 / 60;
@@ -218,6 +235,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("onebuffer_stress", onebuffer)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("frame_stress_full", framefull)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("onebuffer_stress_full", onebufferfull)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("watch_look_stress", watchlook)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("frame_stress_walking", framewalking)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("frame_stress_editing", frameediting)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("walkstep_stress", walkstep)->Unit(benchmark::kMillisecond);
@@ -225,6 +243,7 @@ int main(int argc, char** argv)
     reporter.pair("level editor frame, stress level", "frame_stress", "onebuffer_stress");
     reporter.pair("level editor frame, objects copied first (before)", "frame_stress_copying", "onebuffer_stress");
     reporter.pair("level editor frame, every object at 200 quads", "frame_stress_full", "onebuffer_stress_full");
+    reporter.pair("level editor's look for changed files / frame, stress level", "watch_look_stress", "frame_stress");
     reporter.pair("level editor walking frame / editing frame, stress level", "frame_stress_walking",
                   "frame_stress_editing");
     reporter.pair("the walk's step alone / editing frame, stress level", "walkstep_stress", "frame_stress_editing");

@@ -17,6 +17,20 @@ bool file_exists(const std::string& path)
     return !path.empty() && stat(host_path(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+filestamp stamp_file(const std::string& path)
+{
+    filestamp s;
+    struct stat st;
+    if(path.empty() || stat(host_path(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
+    s.exists = true;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.seconds = st.st_mtim.tv_sec;
+    s.nanoseconds = st.st_mtim.tv_nsec;
+    return s;
+}
+
 std::string working_folder()
 {
     char buf[4096];

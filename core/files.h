@@ -18,6 +18,24 @@ bool file_exists(const std::string& path);
 // The working folder, for messages.
 std::string working_folder();
 
+// What a file is on disk, to tell whether it changed since it was read: the file a path leads to,
+// its size and modification time. Taken with one stat, never by reading the file.
+struct filestamp
+{
+    bool exists = false; // a regular file is there
+    unsigned long long device = 0, inode = 0;
+    long long size = 0;
+    long long seconds = 0, nanoseconds = 0; // modified
+    bool operator==(const filestamp& b) const
+    {
+        return exists == b.exists && device == b.device && inode == b.inode && size == b.size &&
+               seconds == b.seconds && nanoseconds == b.nanoseconds;
+    }
+    bool operator!=(const filestamp& b) const { return !(*this == b); }
+};
+// The stamp of the regular file at `path` (stored form); not `exists` when there is none.
+filestamp stamp_file(const std::string& path);
+
 // A folder of that (stored) name exists.
 bool folder_exists(const std::string& path);
 

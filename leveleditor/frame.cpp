@@ -51,6 +51,7 @@ void levelframe(leveleditor& ed)
     advancetiming(ed.shell);
     readmouse(ed);
     if(shellinput(ed.shell)) levelinput(ed);
+    reloadchanged(ed);
     recordframe(ed.shell);
     run_globaltimer();
 }

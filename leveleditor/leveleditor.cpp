@@ -16,11 +16,12 @@ std::unique_ptr<leveleditor> make_leveleditor()
     ed->shell.doc.kind = "level";
     ed->shell.doc.write = [e](std::ostream& out) { e->themap->save_map(out); };
     // A damaged file leaves the level on screen as it was.
-    ed->shell.doc.read = [e](const std::string& file) { return e->themap->load_map(file, e->loadtextures); };
+    ed->maketextures = [e](const std::string& file) { return maketextureset(*e, file); };
+    ed->shell.doc.read = [e](const std::string& file) { return e->themap->load_map(file, e->maketextures); };
     ed->shell.doc.recoveryfile = "autosave.map";
     ed->shell.ownsescape = [e] { return e->walk.on; }; // Esc ends a walk, not the editor
     // The level, then the edit cube and the clipboard, which are undone but not saved with the level.
-    watchlevel(ed->shell.changes, *ed->themap, &ed->loadtextures);
+    watchlevel(ed->shell.changes, *ed->themap, &ed->maketextures);
     ed->shell.changes.watcharray<v3dcube>(&ed->editcube, 1, samecube, false);
     ed->shell.changes.watcharray<v3dcube>(ed->cubeclipboard, numofclipcubes, samecube, false);
     return ed;

@@ -3,6 +3,7 @@
 
 #include "core/texturenumbers.h"
 #include "geometry/math3d.h"
+#include "leveleditor/reload.h"
 #include "shell/browser.h"
 #include "shell/shell.h"
 #include "world/cubes.h"
@@ -104,6 +105,8 @@ struct leveleditor
     // window's middle); without it, Allegro's mickeys.
     std::function<void(int& dx, int& dy)> pointermovement;
     texturesetloader loadtextures;   // makes a texture set's textures (start-up sets it); without one none are made
+    texturesetloader maketextures;   // loadtextures, noting the set's file for the watch (maketextureset)
+    shownfiles shown;                // the files behind the models, sky box and texture set shown
     std::function<void(int model, const tilebox& box)> drawmodeltile; // the model browser's tiles (start-up sets it)
 };
 
