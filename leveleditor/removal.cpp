@@ -129,6 +129,7 @@ void removekeys(leveleditor& ed)
     case modecubes: removecubes(ed, said); break;
     case modeobjects: removeobjects(ed, said); break;
     case modenavpts: removenavpoint(ed, said); break;
+    case modeselection: said = removeselected(ed); break;
     }
     if(said.empty())
     {

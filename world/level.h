@@ -37,6 +37,8 @@ struct mapbarrier
     v3dpoint corners[4];
     int type = -1;
 };
+// A spawn point: type 2, or 6..11 for a team's.
+bool spawn_barrier(const mapbarrier& b);
 
 // A navigation point of the computer players' graph; in use while type is 0 or more. Links are
 // directed: stored at their start only, -1 for an empty link slot.
