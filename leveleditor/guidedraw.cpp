@@ -41,7 +41,7 @@ struct linestate
     ~linestate() { glPopAttrib(); }
 };
 
-void wirebox(const levelbox& b)
+void wirebox(const worldbox& b)
 {
     const v3dpoint &l = b.lo, &h = b.hi;
     glBegin(GL_LINES);
@@ -95,7 +95,7 @@ void marks(const gamemap& m, const levelentries& e)
     for(int i : e.barriers)
     {
         const mapbarrier& b = m.barriers[i];
-        if(spawn_barrier(b)) cross(b.corners[0]);
+        if(is_spawn_type(b.type)) cross(b.corners[0]);
         else outline(b.corners);
     }
     for(int i : e.objects) cross(m.objects[i].pos);

@@ -43,7 +43,7 @@ struct selectionstate
 {
     int stage = selectionnone;
     v3dpoint first;      // the grid cursor at the first click
-    levelbox box;
+    worldbox box;
     levelentries held;
 };
 bool sameselection(const selectionstate& a, const selectionstate& b);
@@ -116,9 +116,11 @@ void movecamera(leveleditor& ed);
 void modekeys(leveleditor& ed);      // Space: help; End: next mode; B: the selection tool; H: the grid; Tab: the mode's browser
 void modecommands(leveleditor& ed);  // the current mode's commands, grid-cursor steps first
 void selectionkeys(leveleditor& ed); // Delete, then Insert
-// Backspace: cube mode removes every quad and barrier inside the edit cube's box; object mode the
+// Backspace: cube mode removes every quad, barrier and spawn inside the edit cube's box (of the
+// faces on its sides, those facing the way the edit cube's faces face: box_contents); object mode the
 // objects standing in the cursor's cell; navigation mode the selected point with every link to
-// and from it, and the spawns in the cursor's cell. One step of the history; says what it removed.
+// and from it, and the spawns in the cursor's cell; the selection tool what the selection holds.
+// One step of the history; says what it removed.
 void removekeys(leveleditor& ed);
 void filecommands(leveleditor& ed);  // F5, F6, F7, F9, F10, F2, F3 as held keys; then F4 and F8 pressed
 
@@ -137,8 +139,6 @@ void toggleselectiontool(leveleditor& ed);
 // Left clicks choose the box; arrows and Page Up / Page Down move the selection, Ctrl+C / Ctrl+V
 // copy and paste it, R / Shift+R turn it, M mirrors it, Shift+M adds a mirrored copy.
 void selectioncommands(leveleditor& ed);
-// Backspace in the selection tool: frees what the selection holds; what was removed, counted.
-std::vector<std::string> removeselected(leveleditor& ed);
 // F4: the selection saved as a piece; F8: a piece inserted at the grid cursor and selected.
 void piececommands(leveleditor& ed);
 // After every frame's commands the selection lets go of entries no longer in use (removed in

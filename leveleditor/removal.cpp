@@ -2,6 +2,7 @@
 #include "leveleditor/leveleditor.h"
 
 #include "core/input.h"
+#include "world/levelbox.h"
 
 #include <allegro.h>
 #include <algorithm>
@@ -10,32 +11,33 @@
 
 namespace {
 
-const float boxslack = 0.001f; // corners on the box's faces count as inside, rounding and all
-
-struct box
+// The box of the edit cube at the cursor.
+worldbox editcubebox(const leveleditor& ed)
 {
-    v3dpoint lo, hi;
-    bool holds(v3dpoint p) const
+    v3dpoint corners[numofcubecorners + 1];
+    for(int k = 0; k < numofcubecorners; ++k)
     {
-        return p.x >= lo.x - boxslack && p.x <= hi.x + boxslack && p.y >= lo.y - boxslack && p.y <= hi.y + boxslack &&
-               p.z >= lo.z - boxslack && p.z <= hi.z + boxslack;
+        const v3dpoint& v = ed.editcube.vertices[k];
+        corners[k] = v3d(ed.cursor.x + v.x, ed.cursor.y + v.y, ed.cursor.z + v.z);
     }
-    bool holdsall(const v3dpoint* corners) const
-    {
-        return std::all_of(corners, corners + 4, [this](v3dpoint p) { return holds(p); });
-    }
-};
+    corners[numofcubecorners] = ed.cursor;
+    return box_around(corners, numofcubecorners + 1);
+}
 
-box editcubebox(const leveleditor& ed)
+// The edit cube is a room when most of its faces would be stamped facing into its box: then the
+// quads on the box's sides that face in are the ones it removes.
+boxfacing editcubefacing(const leveleditor& ed, const worldbox& b)
 {
-    box b{ed.cursor, ed.cursor};
-    for(const v3dpoint& v : ed.editcube.vertices)
+    const v3dcube& c = ed.editcube;
+    int out = 0, in = 0;
+    for(int f = 0; f < numofcubefaces; ++f)
     {
-        v3dpoint p = v3d(ed.cursor.x + v.x, ed.cursor.y + v.y, ed.cursor.z + v.z);
-        b.lo = v3d(std::min(b.lo.x, p.x), std::min(b.lo.y, p.y), std::min(b.lo.z, p.z));
-        b.hi = v3d(std::max(b.hi.x, p.x), std::max(b.hi.y, p.y), std::max(b.hi.z, p.z));
+        if(c.texture[f] < 0) continue;
+        v3dquad q = cube_face_quad(ed.cursor, c.vertices, c.texture, c.texcoords, c.flip, f);
+        if(box_holds_quad(b, q.points, boxfacing::out)) ++out;
+        else if(box_holds_quad(b, q.points, boxfacing::in)) ++in;
     }
-    return b;
+    return in > out ? boxfacing::in : boxfacing::out;
 }
 
 // The cursor's cell: a point standing in it lies from its low corner up to, not at, the next cell.
@@ -43,11 +45,6 @@ bool incell(const leveleditor& ed, v3dpoint p)
 {
     auto inside = [](float v, float lo) { return v >= lo && v < lo + gridstep; };
     return inside(p.x, ed.cursor.x) && inside(p.y, ed.cursor.y) && inside(p.z, ed.cursor.z);
-}
-
-bool isspawn(const mapbarrier& b)
-{
-    return b.type == barrierspawn || (b.type >= barrierteamspawn && b.type <= lastbarriertype);
 }
 
 // "3 quads", "1 barrier".
@@ -59,22 +56,14 @@ std::string counted(int n, const std::string& what)
 void removecubes(leveleditor& ed, std::vector<std::string>& said)
 {
     gamemap& m = *ed.themap;
-    box b = editcubebox(ed);
-    int quads = 0, barriers = 0;
-    for(v3dquad& q : m.mapquads)
-        if(q.used && b.holdsall(q.points))
-        {
-            clear_quad(q);
-            ++quads;
-        }
-    for(mapbarrier& r : m.barriers)
-        if(r.type >= 0 && b.holdsall(r.corners))
-        {
-            r = mapbarrier();
-            ++barriers;
-        }
-    if(quads) said.push_back(counted(quads, "quad"));
-    if(barriers) said.push_back(counted(barriers, "barrier"));
+    worldbox b = editcubebox(ed);
+    boxcontents in = box_contents(m, b, editcubefacing(ed, b));
+    for(int q : in.quads) clear_quad(m.mapquads[q]);
+    for(int r : in.barriers) m.barriers[r] = mapbarrier();
+    for(int r : in.spawns) m.barriers[r] = mapbarrier();
+    if(!in.quads.empty()) said.push_back(counted(int(in.quads.size()), "quad"));
+    if(!in.barriers.empty()) said.push_back(counted(int(in.barriers.size()), "barrier"));
+    if(!in.spawns.empty()) said.push_back(counted(int(in.spawns.size()), "spawn"));
 }
 
 void removeobjects(leveleditor& ed, std::vector<std::string>& said)
@@ -110,12 +99,28 @@ void removenavpoint(leveleditor& ed, std::vector<std::string>& said)
     }
     int spawns = 0;
     for(mapbarrier& b : m.barriers)
-        if(isspawn(b) && incell(ed, b.corners[0]))
+        if(is_spawn_type(b.type) && incell(ed, b.corners[0]))
         {
             b = mapbarrier();
             ++spawns;
         }
     if(spawns) said.push_back(counted(spawns, "spawn"));
+}
+
+// The selection tool: everything it holds, with the links to its points.
+void removeselected(leveleditor& ed, std::vector<std::string>& said)
+{
+    gamemap& m = *ed.themap;
+    levelentries& e = ed.selection.held;
+    int spawns = int(std::count_if(e.barriers.begin(), e.barriers.end(), [&](int i) { return is_spawn_type(m.barriers[i].type); }));
+    const std::pair<int, const char*> kinds[] = {{int(e.quads.size()), "quad"}, {int(e.barriers.size()) - spawns, "barrier"},
+                                                 {int(e.objects.size()), "object"}, {int(e.navpts.size()), "navigation point"},
+                                                 {spawns, "spawn"}};
+    for(const auto& [n, what] : kinds)
+        if(n) said.push_back(counted(n, what));
+    remove_entries(m, e);
+    if(std::count(e.navpts.begin(), e.navpts.end(), ed.connectfrom)) ed.connectfrom = -1;
+    e = levelentries();
 }
 
 } // namespace
@@ -129,7 +134,7 @@ void removekeys(leveleditor& ed)
     case modecubes: removecubes(ed, said); break;
     case modeobjects: removeobjects(ed, said); break;
     case modenavpts: removenavpoint(ed, said); break;
-    case modeselection: said = removeselected(ed); break;
+    case modeselection: removeselected(ed, said); break;
     }
     if(said.empty())
     {

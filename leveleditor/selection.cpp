@@ -22,14 +22,14 @@ bool needbox(leveleditor& ed)
     return boxfixed(ed);
 }
 
-void select(leveleditor& ed, const levelbox& box, const levelentries& held)
+void select(leveleditor& ed, const worldbox& box, const levelentries& held)
 {
     ed.selection.stage = selectionfixed;
     ed.selection.box = box;
     ed.selection.held = held;
 }
 
-double middle(const levelbox& b, int axis)
+double middle(const worldbox& b, int axis)
 {
     return axis == 0 ? (double(b.lo.x) + b.hi.x) / 2 : (double(b.lo.z) + b.hi.z) / 2;
 }
@@ -88,10 +88,10 @@ bool placepiece(leveleditor& ed, const levelpiece& p, const placement& t, const 
         ed.shell.status.show(r.reason);
         return false;
     }
-    levelbox box = placedbox(t, levelbox{v3dpoint(), p.size});
+    worldbox box = placedbox(t, worldbox{v3dpoint(), p.size});
     if(join)
     {
-        const levelbox& was = ed.selection.box;
+        const worldbox& was = ed.selection.box;
         box.lo = v3d(std::min(box.lo.x, was.lo.x), std::min(box.lo.y, was.lo.y), std::min(box.lo.z, was.lo.z));
         box.hi = v3d(std::max(box.hi.x, was.hi.x), std::max(box.hi.y, was.hi.y), std::max(box.hi.z, was.hi.z));
         auto merge = [](std::vector<int>& into, const std::vector<int>& more) {
@@ -125,7 +125,7 @@ void pasteselection(leveleditor& ed)
 void mirroredcopy(leveleditor& ed)
 {
     if(!needbox(ed)) return;
-    const levelbox& b = ed.selection.box;
+    const worldbox& b = ed.selection.box;
     worldaxis right = camerarightaxis(ed.camera);
     double face = right.axis == 0 ? (right.sign > 0 ? b.hi.x : b.lo.x) : (right.sign > 0 ? b.hi.z : b.lo.z);
     levelpiece p = lift_piece(*ed.themap, ed.selection.held, b);
@@ -152,11 +152,6 @@ void clicks(leveleditor& ed)
     s.first = ed.cursor;
     s.box = cellbox(s.first, ed.cursor, gridstep);
     s.held = entries_inside(*ed.themap, s.box);
-}
-
-std::string counted(size_t n, const std::string& one, const std::string& many)
-{
-    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 void savepiece(leveleditor& ed)
@@ -220,7 +215,7 @@ void selectioncommands(leveleditor& ed)
     {
         if(boxfixed(ed))
         {
-            const levelbox& b = ed.selection.box;
+            const worldbox& b = ed.selection.box;
             placeselection(ed, quarterturn(middle(b, 0), middle(b, 2), !shiftheld()), "turn selection", "Not turned");
         }
         else needbox(ed);
@@ -235,23 +230,6 @@ void selectioncommands(leveleditor& ed)
         }
         else needbox(ed);
     }
-}
-
-std::vector<std::string> removeselected(leveleditor& ed)
-{
-    std::vector<std::string> said;
-    if(!boxfixed(ed)) return said;
-    gamemap& m = *ed.themap;
-    levelentries& e = ed.selection.held;
-    size_t spawns = size_t(std::count_if(e.barriers.begin(), e.barriers.end(), [&](int i) { return spawn_barrier(m.barriers[i]); }));
-    const std::pair<size_t, const char*> kinds[] = {{e.quads.size(), "quad"}, {e.barriers.size() - spawns, "barrier"},
-                                                    {e.objects.size(), "object"}, {e.navpts.size(), "navigation point"},
-                                                    {spawns, "spawn"}};
-    for(const auto& [n, what] : kinds)
-        if(n) said.push_back(counted(n, what, std::string(what) + "s"));
-    remove_entries(m, e);
-    e = levelentries();
-    return said;
 }
 
 void keepselection(leveleditor& ed)

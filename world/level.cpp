@@ -36,11 +36,6 @@ bool validnavpt(int i) { return i >= 0 && i < numofnavpts; }
 
 } // namespace
 
-bool spawn_barrier(const mapbarrier& b)
-{
-    return b.type == barrierspawn || (b.type >= barrierteamspawn && b.type <= lastbarriertype);
-}
-
 std::string cut_path(const std::string& path)
 {
     return path.size() > size_t(maxpathlength) ? path.substr(0, maxpathlength) : path;

@@ -29,6 +29,8 @@ const int barrierred = 4;       // kept when loaded, drawn red
 const int barrierplain = 5;     // kept when loaded, drawn like walls
 const int barrierteamspawn = 6; // 6..11: spawn of team type - 6
 const int lastbarriertype = barrierteamspawn + numofteams - 1;
+// The barrier types of spawns, the points where players enter the level: 2, and 6 .. 11.
+inline bool is_spawn_type(int type) { return type == barrierspawn || (type >= barrierteamspawn && type <= lastbarriertype); }
 
 // A barrier surface in the face-vertex order of the cube face it came from (never exchanged by
 // flip); a spawn holds its point in all four corners. A slot whose type is below 0 is free.
@@ -37,8 +39,6 @@ struct mapbarrier
     v3dpoint corners[4];
     int type = -1;
 };
-// A spawn point: type 2, or 6..11 for a team's.
-bool spawn_barrier(const mapbarrier& b);
 
 // A navigation point of the computer players' graph; in use while type is 0 or more. Links are
 // directed: stored at their start only, -1 for an empty link slot.

@@ -356,7 +356,7 @@ void gamemap::draw_barriers(v3dcamera cam, double, int sel)
         int type = b.type;
         bool quad = type == barrierwall || type == barrierfloor || type == barrierceiling || type == barrierred ||
                     type == barrierplain;
-        bool spawn = type == barrierspawn || (type >= barrierteamspawn && type <= lastbarriertype);
+        bool spawn = is_spawn_type(type);
         if(!quad && !spawn) continue;
         if(i == sel) glColor3f(1, 1, 1);
         else if(type == barrierred) glColor3f(1, 0, 0);

@@ -10,78 +10,7 @@
 
 namespace {
 
-const float boxslack = 0.001f; // corners on the box's faces count as inside, rounding and all
-
-bool holdsclosed(const levelbox& b, v3dpoint p)
-{
-    return p.x >= b.lo.x - boxslack && p.x <= b.hi.x + boxslack && p.y >= b.lo.y - boxslack &&
-           p.y <= b.hi.y + boxslack && p.z >= b.lo.z - boxslack && p.z <= b.hi.z + boxslack;
-}
-
 float coord(v3dpoint p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
-
-// The face of the box all four corners lie on: axis * 2 + (0 lower, 1 upper), or -1.
-int boxface(const levelbox& b, const v3dpoint* corners)
-{
-    for(int axis = 0; axis < 3; ++axis)
-        for(int side = 0; side < 2; ++side)
-        {
-            float at = coord(side ? b.hi : b.lo, axis);
-            if(std::all_of(corners, corners + 4, [&](v3dpoint p) { return std::fabs(coord(p, axis) - at) <= boxslack; }))
-                return axis * 2 + side;
-        }
-    return -1;
-}
-
-// The side a quad is seen from, by its corner order (counter-clockwise seen from there).
-v3dpoint facing(const v3dpoint* c)
-{
-    // Newell's normal: sound for a quad that is not quite flat, or has two corners in one place.
-    double n[3] = {0, 0, 0};
-    for(int i = 0; i < 4; ++i)
-    {
-        v3dpoint a = c[i], b = c[(i + 1) % 4];
-        n[0] += (double(a.y) - b.y) * (double(a.z) + b.z);
-        n[1] += (double(a.z) - b.z) * (double(a.x) + b.x);
-        n[2] += (double(a.x) - b.x) * (double(a.y) + b.y);
-    }
-    return v3d(n[0], n[1], n[2]);
-}
-
-bool facesout(int face, const v3dpoint* corners)
-{
-    float n = coord(facing(corners), face / 2);
-    return face % 2 ? n > 0 : n < 0;
-}
-
-// The quad a cube face made beside a barrier: the barrier's corners in the same order, or with
-// corners 0 and 2 exchanged when the face was flipped.
-bool facequad(const v3dquad& q, const mapbarrier& b)
-{
-    const v3dpoint* c = b.corners;
-    if(!samepoint(q.points[1], c[1]) || !samepoint(q.points[3], c[3])) return false;
-    return (samepoint(q.points[0], c[0]) && samepoint(q.points[2], c[2])) ||
-           (samepoint(q.points[0], c[2]) && samepoint(q.points[2], c[0]));
-}
-
-bool quadinside(const levelbox& b, const v3dquad& q)
-{
-    if(!std::all_of(q.points, q.points + 4, [&](v3dpoint p) { return holdsclosed(b, p); })) return false;
-    int face = boxface(b, q.points);
-    return face < 0 || facesout(face, q.points);
-}
-
-// A barrier has no side of its own: on a face of the box it goes with the quad its cube face made,
-// and without one it is taken by its corner order as a quad would be.
-bool barrierinside(const gamemap& m, const levelbox& b, const mapbarrier& r)
-{
-    if(!std::all_of(r.corners, r.corners + 4, [&](v3dpoint p) { return holdsclosed(b, p); })) return false;
-    int face = boxface(b, r.corners);
-    if(face < 0) return true;
-    for(const v3dquad& q : m.mapquads)
-        if(q.used && facequad(q, r)) return facesout(face, q.points);
-    return facesout(face, r.corners);
-}
 
 // "1 quad", "12 quads".
 std::string counted(size_t n, const std::string& one, const std::string& many)
@@ -242,20 +171,20 @@ void shortage(std::vector<std::string>& said, size_t needed, size_t free, const 
 
 } // namespace
 
-levelbox cellbox(v3dpoint a, v3dpoint b, float cell)
+worldbox cellbox(v3dpoint a, v3dpoint b, float cell)
 {
-    levelbox r;
+    worldbox r;
     r.lo = v3d(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
     r.hi = v3d(std::max(a.x, b.x) + double(cell), std::max(a.y, b.y) + double(cell), std::max(a.z, b.z) + double(cell));
     return r;
 }
 
-v3dpoint boxsize(const levelbox& b)
+v3dpoint boxsize(const worldbox& b)
 {
     return v3d(double(b.hi.x) - b.lo.x, double(b.hi.y) - b.lo.y, double(b.hi.z) - b.lo.z);
 }
 
-bool boxholds(const levelbox& b, v3dpoint p)
+bool boxholds(const worldbox& b, v3dpoint p)
 {
     auto inside = [](float v, float lo, float hi) { return v >= lo - boxslack && v < hi - boxslack; };
     return inside(p.x, b.lo.x, b.hi.x) && inside(p.y, b.lo.y, b.hi.y) && inside(p.z, b.lo.z, b.hi.z);
@@ -266,17 +195,16 @@ bool sameentries(const levelentries& a, const levelentries& b)
     return a.quads == b.quads && a.barriers == b.barriers && a.objects == b.objects && a.navpts == b.navpts;
 }
 
-levelentries entries_inside(const gamemap& m, const levelbox& b)
+levelentries entries_inside(const gamemap& m, const worldbox& b)
 {
     levelentries e;
-    for(int i = 0; i < numofmapquads; ++i)
-        if(m.mapquads[i].used && quadinside(b, m.mapquads[i])) e.quads.push_back(i);
+    boxcontents in = box_contents(m, b);
+    e.quads = in.quads;
+    e.barriers = in.barriers;
+    // Spawns stand in cells as objects and points do: one on the box's top stands in the cell above.
     for(int i = 0; i < numofbarriers; ++i)
-    {
-        const mapbarrier& r = m.barriers[i];
-        if(r.type < 0) continue;
-        if(spawn_barrier(r) ? boxholds(b, r.corners[0]) : barrierinside(m, b, r)) e.barriers.push_back(i);
-    }
+        if(is_spawn_type(m.barriers[i].type) && boxholds(b, m.barriers[i].corners[0])) e.barriers.push_back(i);
+    std::sort(e.barriers.begin(), e.barriers.end());
     for(int i = 0; i < numofobjects; ++i)
         if(m.objects[i].model >= 0 && boxholds(b, m.objects[i].pos)) e.objects.push_back(i);
     for(int i = 0; i < numofnavpts; ++i)
@@ -302,7 +230,7 @@ levelentries entries_in_use(const gamemap& m, const levelentries& e)
 
 std::string entries_text(const gamemap& m, const levelentries& e)
 {
-    size_t spawns = size_t(std::count_if(e.barriers.begin(), e.barriers.end(), [&](int i) { return spawn_barrier(m.barriers[i]); }));
+    size_t spawns = size_t(std::count_if(e.barriers.begin(), e.barriers.end(), [&](int i) { return is_spawn_type(m.barriers[i].type); }));
     return counted(e.quads.size(), "quad", "quads") + ", " + counted(e.barriers.size() - spawns, "barrier", "barriers") +
            ", " + counted(e.objects.size(), "object", "objects") + ", " + counted(e.navpts.size(), "point", "points") + ", " +
            counted(spawns, "spawn", "spawns");
@@ -377,10 +305,10 @@ placement combined(const placement& first, const placement& second)
     return t;
 }
 
-levelbox placedbox(const placement& t, const levelbox& b)
+worldbox placedbox(const placement& t, const worldbox& b)
 {
     v3dpoint a = t.apply(b.lo), c = t.apply(b.hi);
-    levelbox r;
+    worldbox r;
     r.lo = v3d(std::min(a.x, c.x), std::min(a.y, c.y), std::min(a.z, c.z));
     r.hi = v3d(std::max(a.x, c.x), std::max(a.y, c.y), std::max(a.z, c.z));
     return r;
@@ -413,7 +341,7 @@ void remove_entries(gamemap& m, const levelentries& e)
             if(std::find(e.navpts.begin(), e.navpts.end(), l) != e.navpts.end()) l = -1;
 }
 
-levelpiece lift_piece(const gamemap& m, const levelentries& e, const levelbox& b)
+levelpiece lift_piece(const gamemap& m, const levelentries& e, const worldbox& b)
 {
     levelpiece p;
     p.size = boxsize(b);
@@ -557,12 +485,12 @@ levelpiece level_piece(const gamemap& m, float cell)
     for(int i : all.barriers)
     {
         const mapbarrier& b = m.barriers[i];
-        if(spawn_barrier(b)) position(b.corners[0]);
+        if(is_spawn_type(b.type)) position(b.corners[0]);
         else
             for(v3dpoint p : b.corners) corner(p);
     }
     for(int i : all.objects) position(m.objects[i].pos);
     for(int i : all.navpts) position(v3d(m.navpts[i].x, m.navpts[i].y, m.navpts[i].z));
-    levelbox box{v3d(lo[0], lo[1], lo[2]), v3d(hi[0], hi[1], hi[2])};
+    worldbox box{v3d(lo[0], lo[1], lo[2]), v3d(hi[0], hi[1], hi[2])};
     return lift_piece(m, all, box);
 }

@@ -4,6 +4,7 @@
 
 #include "core/outcome.h"
 #include "world/level.h"
+#include "world/levelbox.h"
 
 #include <string>
 #include <vector>
@@ -12,19 +13,13 @@
 // here on it loses the tenth of a unit that a navigation point's eye height (6.3) needs.
 const float levelcoordlimit = 100000.0f;
 
-// An axis-aligned box of the level, lower corner to upper corner.
-struct levelbox
-{
-    v3dpoint lo, hi;
-};
-
 // The cells of two grid-cursor positions and every cell between: from the lower value of each
 // coordinate to one cell past the higher.
-levelbox cellbox(v3dpoint a, v3dpoint b, float cell);
-v3dpoint boxsize(const levelbox& b);
+worldbox cellbox(v3dpoint a, v3dpoint b, float cell);
+v3dpoint boxsize(const worldbox& b);
 // A position (an object's, a point's, a spawn's) lies in the box from its lower faces up to, not
 // at, its upper ones, as a cell holds what stands in it.
-bool boxholds(const levelbox& b, v3dpoint p);
+bool boxholds(const worldbox& b, v3dpoint p);
 
 // Entries of a level by slot, in slot order; spawns are among the barriers.
 struct levelentries
@@ -34,10 +29,9 @@ struct levelentries
 };
 bool sameentries(const levelentries& a, const levelentries& b);
 
-// What lies inside a box: quads and barriers with all corners in it (one lying on a face of the box
-// counts when it faces out of the box), spawns, objects and navigation points whose position lies
-// in it.
-levelentries entries_inside(const gamemap& m, const levelbox& b);
+// What lies inside a box: quads and barriers as box_contents finds them (a quad on a side of the box
+// when it faces out of it), spawns, objects and navigation points whose position lies in it.
+levelentries entries_inside(const gamemap& m, const worldbox& b);
 // The entries whose slots are still in use.
 levelentries entries_in_use(const gamemap& m, const levelentries& e);
 
@@ -68,7 +62,7 @@ placement mirroracross(int axis, double at);
 // `first`, then `second`.
 placement combined(const placement& first, const placement& second);
 // The box that holds what was in b after the change.
-levelbox placedbox(const placement& t, const levelbox& b);
+worldbox placedbox(const placement& t, const worldbox& b);
 
 // Moves, turns or mirrors the entries where they are: each keeps its slot, so links and indices
 // keep their meaning. Quads keep facing outwards, objects turn with the change, barrier types,
@@ -91,7 +85,7 @@ struct levelpiece
 };
 
 // The entries as a piece of the box b. Links to points outside the entries are dropped.
-levelpiece lift_piece(const gamemap& m, const levelentries& e, const levelbox& b);
+levelpiece lift_piece(const gamemap& m, const levelentries& e, const worldbox& b);
 
 // Places a piece into the first free slots (navigation points: free ones that no point links to),
 // changed by t from its box's coordinates: a move to where its lower corner goes, perhaps after a

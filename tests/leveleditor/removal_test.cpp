@@ -44,6 +44,51 @@ TEST_F(removal, cube_mode_removes_what_lies_inside_the_edit_cube_only)
     EXPECT_TRUE(leveltext(*ed->themap) == one);
 }
 
+// Two cubes side by side: the wall between them is two faces, one of each; removing one cube
+// leaves the other whole. A spawn inside the box is said as a spawn.
+TEST_F(removal, cube_mode_takes_the_removed_cubes_faces_and_leaves_the_neighbours)
+{
+    click();
+    std::string one = leveltext(*ed->themap);
+    movecursor(v3d(10, 0, 0));
+    click();
+    gamemap neighbour;
+    neighbour.stamp_cube(v3d(10, 0, 0), ed->editcube);
+    ed->themap->place_spawn(v3d(5, 6.3f, 5));
+    movecursor(v3d(0, 0, 0));
+    press({KEY_BACKSPACE});
+    EXPECT_EQ(ed->shell.status.text, "Removed 6 quads, 6 barriers, 1 spawn");
+    // What is left is the second cube alone, in the slots it had.
+    int left = 0;
+    for(int q = 0; q < numofmapquads; ++q)
+        if(ed->themap->mapquads[q].used)
+        {
+            ++left;
+            EXPECT_TRUE(samequad(ed->themap->mapquads[q], neighbour.mapquads[q - 6])) << q;
+        }
+    EXPECT_EQ(left, 6);
+    EXPECT_EQ(used(*ed->themap, 1), 6);
+    press({KEY_LCONTROL, KEY_Z});
+    ed->themap->barriers[12] = mapbarrier(); // the spawn
+    movecursor(v3d(10, 0, 0));
+    press({KEY_BACKSPACE});
+    EXPECT_EQ(ed->shell.status.text, "Removed 6 quads, 6 barriers");
+    EXPECT_TRUE(leveltext(*ed->themap) == one);
+}
+
+// A room cube (its faces flipped to be seen from inside) removes the room stamped with it.
+TEST_F(removal, a_room_edit_cube_removes_its_room_and_not_the_next_room)
+{
+    for(int f = 0; f < numofcubefaces; ++f) ed->editcube.flip[f] = 1 - ed->editcube.flip[f];
+    click();
+    std::string one = leveltext(*ed->themap);
+    movecursor(v3d(10, 0, 0));
+    click();
+    press({KEY_BACKSPACE});
+    EXPECT_EQ(ed->shell.status.text, "Removed 6 quads, 6 barriers");
+    EXPECT_TRUE(leveltext(*ed->themap) == one);
+}
+
 TEST_F(removal, object_mode_removes_the_objects_standing_in_the_cell)
 {
     ed->editmode = modeobjects;

@@ -74,35 +74,14 @@ TEST_F(levelpiecetest, what_a_box_holds)
     EXPECT_EQ(e.navpts, std::vector<int>({0})); // point 1 stands in the next cell
     EXPECT_EQ(entries_text(*map, e), "1 quad, 1 barrier, 1 object, 1 point, 1 spawn");
 
-    // The quad lies on the face z = 0 between the cell and the one in front of it, and faces the
-    // front one: it is the cell's. Its barrier goes with it.
-    levelbox front = cellbox(v3d(0, 0, -10), v3d(0, 0, -10), 10);
-    EXPECT_TRUE(entries_inside(*map, front).quads.empty());
-    EXPECT_TRUE(entries_inside(*map, front).barriers.empty());
-    std::swap(map->mapquads[0].points[0], map->mapquads[0].points[2]); // flipped: now facing into the cell
-    EXPECT_TRUE(cellentries().quads.empty());
-    EXPECT_EQ(cellentries().barriers, std::vector<int>({1}));
-    EXPECT_EQ(entries_inside(*map, front).quads, std::vector<int>({0}));
-    EXPECT_EQ(entries_inside(*map, front).barriers, std::vector<int>({0}));
-
-    // Positions: from the lower faces up to, not at, the upper ones.
+    // Positions, spawns' too: from the lower sides up to, not at, the upper ones, as a cell holds
+    // what stands in it; the quad lies on the side z = 0 facing out of the cell.
     map->objects[0].pos = v3d(0, 10, 5);
+    map->barriers[1].corners[0] = v3d(5, 10, 5);
     EXPECT_TRUE(cellentries().objects.empty());
+    EXPECT_EQ(cellentries().barriers, std::vector<int>({0}));
     map->objects[0].pos = v3d(0, 0, 9.5);
     EXPECT_EQ(cellentries().objects, std::vector<int>({0}));
-}
-
-TEST_F(levelpiecetest, a_stamped_cube_and_its_neighbour)
-{
-    // Two cubes side by side share the plane x = 10; each box holds its own cube's six faces.
-    map->stamp_cube(v3d(0, 0, 0), default_cube());
-    map->stamp_cube(v3d(10, 0, 0), default_cube());
-    levelentries first = cellentries();
-    EXPECT_EQ(first.quads, std::vector<int>({0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(first.barriers, std::vector<int>({0, 1, 2, 3, 4, 5}));
-    levelentries both = entries_inside(*map, cellbox(v3d(0, 0, 0), v3d(10, 0, 0), 10));
-    EXPECT_EQ(both.quads.size(), 12u);
-    EXPECT_EQ(both.barriers.size(), 12u);
 }
 
 struct transformcase
@@ -199,7 +178,7 @@ TEST_F(levelpiecetest, a_piece_fills_the_first_free_slots_and_keeps_only_its_own
     map->place_navpt(2, v3d(5, 6.3, 15)); // a second point in the box's column, linked both ways
     map->connect_navpts(0, 2);
     map->connect_navpts(2, 0);
-    levelbox box = cellbox(v3dpoint(), v3d(0, 0, 10), 10);
+    worldbox box = cellbox(v3dpoint(), v3d(0, 0, 10), 10);
     levelentries e = entries_inside(*map, box);
     ASSERT_EQ(e.navpts, std::vector<int>({0, 2}));
     levelpiece p = lift_piece(*map, e, box);
@@ -285,7 +264,7 @@ TEST_F(levelpiecetest, a_piece_as_a_level_file_and_back)
     furnish();
     map->custommodels[3] = true;
     map->custommodelfiles[3] = "models\\crate.mdl";
-    levelbox box = cellbox(v3d(0, 0, 0), v3d(10, 0, 0), 10);
+    worldbox box = cellbox(v3d(0, 0, 0), v3d(10, 0, 0), 10);
     levelpiece p = lift_piece(*map, entries_inside(*map, box), box);
     auto file = std::make_unique<gamemap>();
     piece_level(p, *file);
