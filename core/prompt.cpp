@@ -2,6 +2,7 @@
 #include "core/prompt.h"
 
 #include "core/display.h"
+#include "core/framefile.h"
 #include "core/input.h"
 #include "core/timing.h"
 #include "core/tokens.h"
@@ -33,6 +34,7 @@ bool textprompt::frame()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     FPS_loop();
     clear_vkeybuf();
+    writeframefile(0);
     type();
     return false;
 }

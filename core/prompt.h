@@ -16,7 +16,8 @@ struct textprompt
 
     // One frame of the prompt: true (and nothing drawn) when Enter is held; otherwise draws the line
     // (prompt, text, "_") with allegro_fnt at (x * scale, y * scale, -10 * scale), flips, clears,
-    // counts the frame, releases latches, then takes typed characters and Backspace.
+    // counts the frame, releases latches, writes the frame file, then takes typed characters and
+    // Backspace.
     bool frame();
     // Draws the line: prompt, text and "_" in allegro_fnt.
     void draw() const;

@@ -3,6 +3,7 @@
 #include "shell/shell.h"
 
 #include "core/files.h"
+#include "core/framefile.h"
 #include "core/input.h"
 #include "core/program.h"
 #include "core/timing.h"
@@ -37,6 +38,7 @@ void advancetiming(editorshell& sh)
     sh.lastframe = now;
     fofs = std::min({FPS_to_fofs(), maxfofs, std::max(took, minfofs)});
     clear_vkeybuf();
+    writeframefile(fofs);
     sh.status.advance(fofs);
 }
 
@@ -173,6 +175,7 @@ void startediting(editorshell& sh, const std::string& hint)
 {
     sh.changes.reset();
     sh.hint = hint;
+    openframefilefromenvironment();
     if(!sh.clock)
         sh.clock = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
     if(!sh.doc.recoveryfile.empty() && file_exists(sh.doc.recoveryfile))

@@ -103,7 +103,8 @@ struct editorshell
 std::string askfor(editorshell& sh, const std::string& prompt);
 
 // Frame timing after the frame is shown: counts it, sets fofs from the frame counter (at most
-// maxfofs, and at most the time since the last frame), releases latched keys and ages the status line.
+// maxfofs, and at most the time since the last frame), releases latched keys, writes the frame file
+// (core/framefile.h) and ages the status line.
 void advancetiming(editorshell& sh);
 
 // The shell's input of a frame, before the editor's own: an open overlay takes the keys. False
@@ -119,8 +120,9 @@ void recordframe(editorshell& sh);
 void undoredo(editorshell& sh);
 bool undokeys();
 
-// After start-up: the history starts from the record as it is, the hint is shown and a recovery
-// file left from last time is offered ("Unsaved work from last time: F3 autosave.map").
+// After start-up: the history starts from the record as it is, the hint is shown, a recovery
+// file left from last time is offered ("Unsaved work from last time: F3 autosave.map") and the
+// frame file is opened when KVL_FRAMEFILE names one.
 void startediting(editorshell& sh, const std::string& hint);
 // The file named on the command line, loaded as F3 loads it.
 void opendocument(editorshell& sh, const std::string& file);

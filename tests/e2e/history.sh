@@ -2,11 +2,9 @@
 # removing a placed object, a quad built and undone in the model editor, the recovery file written
 # by Esc and loaded back, a level named on the command line, and the start-up hint.
 source "$(dirname "$0")/leveleditor_lib.sh"
-# Keys held longer, so that a frame slowed down by a busy machine still sees every key of a name.
-presshold=0.25
 
-# ctrl <key>: Ctrl held a moment before and after the key, so that no frame sees the key alone.
-ctrl() { xdotool keydown ctrl; sleep 0.1; press "$1"; xdotool keyup ctrl; sleep 0.1; }
+# ctrl <key>: Ctrl held before and after the key, so that no frame sees the key alone.
+ctrl() { hold_keys ctrl; press "$1"; release_keys ctrl; }
 
 prepare_work
 
@@ -48,7 +46,6 @@ check "the recovery file holds the unsaved second stamp" summary_has "$work/auto
 # The next start offers it; loaded with F3 it saves to the same text; a clean exit after a save
 # removes it.
 start_editor
-sleep 0.5
 check "the start offers the unsaved work" said "Unsaved work from last time: F3 autosave.map"
 filecommand F3 autosave.map
 filecommand F2 recovered.map
@@ -59,7 +56,6 @@ check "a clean exit after saving removes autosave.map" test ! -e "$work/autosave
 # A level named on the command line is loaded as F3 loads it.
 if [ -f "$work/sample.map" ]; then
     start_editor sample.map
-    sleep 0.5
     check "kvl3lev_v2 sample.map says it loaded the level" said "Loaded sample.map"
     screenshot "$work/sample-start.png"
     filecommand F2 sample2.map
@@ -68,7 +64,6 @@ if [ -f "$work/sample.map" ]; then
     check "nothing was left to recover" test ! -e "$work/autosave.map"
 fi
 start_editor missing.map
-sleep 0.5
 check "a missing file on the command line starts empty and says so" said "Not found: missing.map"
 quit_editor
 check "the level editor started with a missing file ends with status 0" test "$exit_status" -eq 0
@@ -80,7 +75,7 @@ start_program kvl3mod
 check "the model editor opens its window" wait_window "KVL 3 Model Editor"
 filecommand F2 cleared.mdl
 for corner in "300 400" "500 400" "500 200" "300 200"; do
-    xdotool mousemove $corner; sleep 0.25
+    mouse_to $corner
     press b
 done
 filecommand F2 quad.mdl

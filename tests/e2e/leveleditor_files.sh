@@ -2,8 +2,6 @@
 # cube saved with F2 and loaded with F3, the cube clipboard through F9 and F10, a sky box with F5
 # and F6, a texture set with F7, and names that do not exist.
 source "$(dirname "$0")/leveleditor_lib.sh"
-shots=${KVL_SHOTS:-$KVL_BUILD_DIR/e2e-shots}
-mkdir -p "$shots"
 
 prepare_work
 start_editor
@@ -53,13 +51,11 @@ check "F5 looks in the models folder" said "Not found: models/nothing.mdl"
 screenshot "$work/before-sky.png"
 filecommand F5 skybox.mdl
 check "F5 loads the sky box" said "Sky box loaded"
-sleep 0.3
 screenshot "$shots/leveleditor-skybox.png"
 check "the sky box shows" differ "$work/before-sky.png" "$shots/leveleditor-skybox.png" 50000
 filecommand F2 sky.map
 check "the level is saved with its sky box" summary_has "$work/sky.map" "skybox 1"
 press F6
-sleep 0.3
 filecommand F2 nosky.map
 check "F6 unloads it" said "Sky box unloaded"
 check "and the next save has none" summary_has "$work/nosky.map" "skybox 0"
@@ -69,7 +65,6 @@ check "and the next save has none" summary_has "$work/nosky.map" "skybox 0"
 screenshot "$work/before-night.png"
 filecommand F7 night.dat
 check "F7 loads the texture set" said "Loaded textures/night.dat"
-sleep 0.3
 screenshot "$shots/leveleditor-night.png"
 check "the night textures show" differ "$work/before-night.png" "$shots/leveleditor-night.png" 20000
 filecommand F2 night.map
@@ -94,7 +89,6 @@ flyback
 screenshot "$work/empty.png"
 filecommand F3 room.map
 check "F3 says it loaded" said "Loaded room.map"
-sleep 0.3
 screenshot "$shots/leveleditor-loaded.png"
 check "the loaded level shows" differ "$work/empty.png" "$shots/leveleditor-loaded.png" 10000
 filecommand F2 again.map
@@ -102,10 +96,8 @@ check "a loaded level saves to the same file" cmp -s "$work/room.map" "$work/aga
 if [ -f "$work/sample.map" ]; then
     filecommand F3 sample.map
     check "F3 loads the sample level" said "Loaded sample.map"
-    sleep 0.3
     screenshot "$shots/leveleditor-sample.png"
 fi
 quit_editor
 check "Esc ends the editor with status 0 (got $exit_status)" test "$exit_status" -eq 0
-[ "$failures" -eq 0 ] && rm -rf "$work" || echo "kept: $work"
 finish

@@ -8,55 +8,59 @@ editortitle='KVL3 Level Editor \(Ver 2\.0\)'
 start_editor()
 {
     start_program kvl3lev_v2 "$@"
-    wait_window "$editortitle" || return 1
-    sleep 0.3
+    wait_window "$editortitle"
 }
 
 # quit_editor: Esc, and the exit status in $exit_status.
 quit_editor()
 {
     press Escape
-    wait_exit 20
+    wait_exit
 }
 
-# button <1 left | 3 right>: a click held about 100 ms.
-button()
-{
-    xdotool mousedown "$1"; sleep 0.12; xdotool mouseup "$1"; sleep 0.15
-}
-
-# wheel <up|down> [notches]: one wheel notch at a time, each taken in its own frame.
-wheel()
-{
-    local b=4 n=${2:-1}
-    [ "$1" = down ] && b=5
-    for ((k = 0; k < n; k++)); do xdotool click "$b"; sleep 0.15; done
-}
+# moved: after a relative pointer move, waits until a whole frame has measured it (the editor takes
+# the pointer back to the window's middle at every frame and reads the movement from there).
+moved() { frames 2; }
 
 # cursorstep <dx> <dy>: one grid-cursor step per call, with the right button held (31 or more
 # mickeys in one direction make a step).
 cursorstep()
 {
-    xdotool mousedown 3; sleep 0.1
-    xdotool mousemove_relative -- "$1" "$2"; sleep 0.15
-    xdotool mouseup 3; sleep 0.1
+    hold_button 3
+    xdotool mousemove_relative -- "$1" "$2"
+    moved
+    release_button 3
 }
 
-# flyback: S held for two seconds takes the camera from inside the first cell to where it sees it.
+# cursorwheel <up|down>: the cursor a cell further away (up) or nearer (down), right button held.
+cursorwheel()
+{
+    hold_button 3
+    wheel "$1"
+    release_button 3
+}
+
+# flyback: S held for two seconds of the editor's clock takes the camera from inside the first cell
+# to where it sees it.
 flyback()
 {
     fly s 2
 }
 
-# centred: waits (up to 2 s) until the editor has taken the pointer back to the window's middle.
-centred()
+# fly <key> <seconds>: holds a flight key for that long on the editor's clock (the frames' times
+# added up), however slow its frames are.
+fly()
 {
-    for _ in $(seq 40); do
-        [ "$(xdotool getmouselocation --shell | grep -E '^(X|Y)=' | tr '\n' ' ')" = "X=400 Y=300 " ] && return 0
-        sleep 0.05
-    done
-    return 1
+    local until
+    hold_keys "$1"
+    frame_read
+    until=$((frame_ms + $(awk -v s="$2" 'BEGIN { print int(s * 1000) }')))
+    await_frame "frame_ms >= $until"
+    release_keys "$1"
 }
+
+# centred: the editor has taken the pointer back to the window's middle.
+centred() { [ "$(xdotool getmouselocation --shell | grep -E '^(X|Y)=' | tr '\n' ' ')" = "X=400 Y=300 " ]; }
 
 # look <dx> <dy>: mouse look by moves of at most 100 pixels, each after the editor has taken the
 # pointer back, so that it never leaves the window (without a window manager the keyboard follows
@@ -67,41 +71,20 @@ look()
     while [ "$dx" -ne 0 ] || [ "$dy" -ne 0 ]; do
         sx=$(( dx > 100 ? 100 : (dx < -100 ? -100 : dx) ))
         sy=$(( dy > 100 ? 100 : (dy < -100 ? -100 : dy) ))
-        centred
+        eventually "$patience" centred
         xdotool mousemove_relative -- "$sx" "$sy"
+        moved
         dx=$((dx - sx)); dy=$((dy - sy))
     done
-    centred
-    sleep 0.2
+    eventually "$patience" centred
 }
 
-# cursorwheel <up|down>: the cursor a cell further away (up) or nearer (down), right button held.
-cursorwheel()
-{
-    local b=4
-    [ "$1" = down ] && b=5
-    xdotool mousedown 3; sleep 0.1
-    xdotool click "$b"; sleep 0.15
-    xdotool mouseup 3; sleep 0.1
-}
-
-# fly <key> <seconds>: holds a flight key.
-fly()
-{
-    xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; sleep 0.1
-}
-
-# filecommand <key> <name>: a file command with the name typed at its prompt.
+# filecommand <key> <name>: a file command with the name typed at its prompt; done when it returns.
 filecommand()
 {
     press "$1"
-    sleep 0.2
     type_name "$2"
-    sleep 0.4
 }
-
-# said <text>: the editor said this on stderr (its status line).
-said() { grep -q -F -- "$1" "$work/stderr.txt"; }
 
 # level_summary <file>: what a level file holds, one fact per line, read token by token:
 #   quads N | barrier TYPE | object MODEL KIND SUBTYPE AMOUNT X Y Z | navpt I X Y Z TYPE LINKS...

@@ -1,53 +1,192 @@
-# lib.sh: helpers for end-to-end tests that start the real programs under X and drive them with xdotool.
-# Needs DISPLAY (ctest runs under scripts/with-display.sh), KVL_BUILD_DIR and KVL_CONTENT_DIR.
+# lib.sh: helpers for end-to-end tests that start the real programs under X and drive them with
+# xdotool. Needs DISPLAY (ctest runs under scripts/with-display.sh), KVL_BUILD_DIR, KVL_CONTENT_DIR
+# and KVL_SOURCE_DIR.
+#
+# How a test waits. The editors read their input once per frame, and a busy machine's frames are
+# slow, so a test never waits for a fixed time. Every program started with start_program keeps a
+# frame file (core/framefile.h): one line, replaced at every frame just before the frame reads its
+# input, with the frame's number, the editor's own clock and the keys, buttons and mouse the frame
+# sees. The helpers below wait on it:
+#   - press, hold_keys, release_keys, button, wheel, mouse_to: return once the editor has run a whole
+#     frame with the change and (press, button) a whole frame after it was undone. Whatever the key or
+#     click does has been done when they return: check it at once, with no wait.
+#   - frames N: N more frames have begun (the last one shows what the frames before it did).
+#   - screenshot, shot: wait for two more frames first, so that the picture shows every input given.
+#   - eventually TIMEOUT CHECK...: for what happens without input (a window, a program's end, a
+#     file another process writes).
+# A sleep stays only where the test needs real time to pass, with a comment saying so.
+#
+# Each run has its own folder, $run (working folders, pictures in $shots, the frame file), so two
+# runs on one build never collide. finish removes it when every check passed and keeps it (and
+# prints its path) when one failed or the script stopped early.
 set -uo pipefail
 
 : "${KVL_BUILD_DIR:?}" "${KVL_CONTENT_DIR:?}" "${KVL_SOURCE_DIR:?}"
 failures=0
 program_pid=""
+launch=()
+finished=""
+frame_no=0 frame_ms=0 frame_keys=0 frame_buttons=0 frame_x=0 frame_y=0 frame_z=0
+
+# How long any wait may take before the test fails (seconds): long enough for a machine with every
+# core busy, where a frame of the editors can take a second.
+patience=${KVL_E2E_PATIENCE:-60}
+
+run=$(mktemp -d "${TMPDIR:-/tmp}/kvle2e-$(basename "$0" .sh).XXXXXX")
+shots=$run/shots
+framefile=$run/frame.txt
+mkdir -p "$shots"
+trap 'on_exit' EXIT
 
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# check <what> <command...>: runs the command; says "ok: what", or counts a failure.
 check() { local what=$1; shift; if "$@"; then echo "ok: $what"; else fail "$what"; return 1; fi; }
-finish() { stop_program; [ "$failures" -eq 0 ] && echo "all passed" || echo "$failures failed"; exit $((failures > 0)); }
 
-# A fresh working folder with the starter content; its path in $work.
+# finish: ends the program, removes the run's folder when every check passed (else keeps it and
+# says where), and exits with 0 when all passed, 1 otherwise.
+finish()
+{
+    stop_program
+    finished=1
+    cd /
+    if [ "$failures" -eq 0 ]; then
+        rm -rf "$run"
+        echo "all passed"
+    else
+        echo "$failures failed; the run's files are kept in $run"
+    fi
+    exit $((failures > 0))
+}
+
+on_exit()
+{
+    [ -n "$finished" ] && return
+    stop_program
+    echo "the script stopped early; the run's files are kept in $run" >&2
+}
+
+# eventually <seconds> <command...>: runs the command every 0.1 s until it succeeds (0) or the time
+# is up (1, with the command's last output and what was awaited on stderr). The command runs in a
+# subshell: it may print, but it cannot set the script's variables.
+eventually()
+{
+    local limit=$1 out deadline
+    shift
+    deadline=$((SECONDS + limit))
+    while true; do
+        out=$("$@" 2>&1) && return 0
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "gave up after ${limit} s waiting for: $*" >&2
+            [ -n "$out" ] && printf '%s\n' "$out" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+# said <text>: the program said this on stderr (the editors say there what their status line says).
+said() { grep -q -F -- "$1" "$work/stderr.txt"; }
+
+# A fresh working folder with the starter content, inside the run's folder; its path in $work.
 prepare_work()
 {
-    work=$(mktemp -d /tmp/kvle2e.XXXXXX)
+    work=$(mktemp -d "$run/work.XXXXXX")
     "$KVL_SOURCE_DIR/scripts/prepare-work.sh" "$KVL_CONTENT_DIR" "$work"
 }
 
-# start_program <kvl3lev_v2|kvl3mod> [arguments]: starts it in $work; stderr goes to $work/stderr.txt.
+# start_program <kvl3lev_v2|kvl3mod> [arguments]: starts it in $work with its frame file; stdout and
+# stderr go to $work/stdout.txt and $work/stderr.txt. $launch, when set, is a command put in front
+# (e.g. launch=(bash -c 'ulimit -f 4; exec "$@"' limited)).
 start_program()
 {
-    (cd "$work" && exec "$KVL_BUILD_DIR/$1" "${@:2}" >"$work/stdout.txt" 2>"$work/stderr.txt") &
+    rm -f "$framefile"
+    (cd "$work" && KVL_FRAMEFILE=$framefile exec ${launch[@]+"${launch[@]}"} "$KVL_BUILD_DIR/$1" "${@:2}" \
+        >"$work/stdout.txt" 2>"$work/stderr.txt") &
     program_pid=$!
 }
 
-# wait_window <title>: waits up to 30 s for a visible window with that name, then puts the pointer
-# at the corners and the middle so that Allegro's mouse position follows it.
-wait_window()
+running() { [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; }
+
+# frame_read: the frame file's line into frame_no, frame_ms (the editor's clock in milliseconds),
+# frame_keys (the number of keys held), frame_buttons, frame_x, frame_y, frame_z. False while there
+# is no frame file yet.
+frame_read()
 {
-    for _ in $(seq 300); do
-        if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
-            sleep 0.5
-            xdotool mousemove 0 0; sleep 0.1
-            xdotool mousemove 799 599; sleep 0.1
-            xdotool mousemove 400 300; sleep 0.2
-            return 0
-        fi
-        kill -0 "$program_pid" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
+    local w1 w3 w5 w7 w9 t codes extra
+    [ -r "$framefile" ] || return 1
+    read -r w1 frame_no w3 t w5 codes w7 frame_buttons w9 frame_x frame_y frame_z extra <"$framefile" || return 1
+    [ "$w1" = frame ] && [ "$w9" = mouse ] && [ -n "$frame_z" ] || return 1
+    t=${t/./}
+    frame_ms=$((10#$t))
+    if [ "$codes" = none ]; then frame_keys=0; else
+        extra=${codes//[^,]/}
+        frame_keys=$((${#extra} + 1))
+    fi
 }
 
-# press <keysym> [more keysyms held together]: holds the keys about 100 ms ($presshold seconds when
-# a test sets it).
-press()
+# await_frame <condition...>: waits until the frame file's line makes the condition (an arithmetic
+# expression of the frame_ variables, e.g. 'frame_keys >= 2') true, and then until the frame after
+# that line has begun: the frame of that line has then read its input in that state. It also ends
+# when the program has ended. Fails after $patience seconds, saying what it waited for; with
+# $within set, gives up quietly (status 2) once that many frames began without the condition.
+await_frame()
 {
-    xdotool keydown "$@"; sleep "${presshold:-0.12}"; xdotool keyup "$@"; sleep 0.1
+    local condition="$*" seen=-1 first=-1 deadline=$((SECONDS + patience))
+    while true; do
+        if frame_read; then
+            [ "$first" -lt 0 ] && first=$frame_no
+            if [ "$seen" -lt 0 ] && (("$condition")); then seen=$frame_no; fi
+            [ "$seen" -ge 0 ] && [ "$frame_no" -gt "$seen" ] && return 0
+            [ -n "${within:-}" ] && [ "$seen" -lt 0 ] && [ "$frame_no" -gt $((first + within)) ] && return 2
+        fi
+        running || return 0
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            fail "the editor did not show '$condition' within $patience s (frame file: $(cat "$framefile" 2>/dev/null))"
+            return 1
+        fi
+        sleep 0.02
+    done
 }
+
+# frames <n>: waits until n more frames than now have begun (at least one whole frame read its input
+# after the call when n is 2).
+frames()
+{
+    frame_read || return 0
+    local target=$((frame_no + $1 - 1))
+    await_frame "frame_no >= $target"
+}
+
+# keycount <keysyms...>: how many keys the arguments name ("shift+a" is two).
+keycount()
+{
+    local n=0 arg parts
+    for arg in "$@"; do IFS=+ read -ra parts <<<"$arg"; n=$((n + ${#parts[@]})); done
+    echo "$n"
+}
+
+# The one hold rule: a key or button is held down until the editor has read a whole frame with it
+# down, and let up until it has read a whole frame with it up (so the next press of the same key is
+# a new press). Keys and buttons already held stay held.
+#
+# hold_keys <keysyms...>: presses the keys (xdotool names, "ctrl+z" for several) and keeps them down.
+# release_keys <keysyms...>: lets them up.
+# press <keysyms...>: both: one press of the keys together.
+hold_keys()
+{
+    frame_read || frame_keys=0
+    local target=$((frame_keys + $(keycount "$@")))
+    xdotool keydown "$@"
+    await_frame "frame_keys >= $target"
+}
+release_keys()
+{
+    frame_read || frame_keys=0
+    local target=$((frame_keys - $(keycount "$@")))
+    xdotool keyup "$@"
+    await_frame "frame_keys <= $target"
+}
+press() { hold_keys "$@"; release_keys "$@"; }
 
 # type_name <text>: types letters, digits, full stops and spaces into a prompt, then Enter.
 type_name()
@@ -65,33 +204,91 @@ type_name()
     press Return
 }
 
-# screenshot <file.png>: the whole screen.
+# buttonbit <1 left | 2 middle | 3 right>: the button's bit in mouse_b.
+buttonbit() { case $1 in 1) echo 1 ;; 2) echo 4 ;; 3) echo 2 ;; esac; }
+# hold_button <n>, release_button <n>, button <n>: as hold_keys, release_keys and press, for a mouse
+# button (1 left, 2 middle, 3 right).
+hold_button() { xdotool mousedown "$1"; await_frame "frame_buttons & $(buttonbit "$1")"; }
+release_button() { xdotool mouseup "$1"; await_frame "!(frame_buttons & $(buttonbit "$1"))"; }
+button() { hold_button "$1"; release_button "$1"; }
+
+# wheel <up|down> [notches]: one wheel notch at a time, each read by a frame of its own.
+wheel()
+{
+    local b=4 n=${2:-1} z
+    [ "$1" = down ] && b=5
+    for ((k = 0; k < n; k++)); do
+        frame_read; z=$frame_z
+        xdotool click "$b"
+        await_frame "frame_z != $z"
+    done
+}
+
+# mouse_to <x> <y>: puts the pointer there and waits until a whole frame has read it there. Allegro
+# follows the pointer by its movements (wait_window lines the two up first) and drops a few of them
+# after it moved the pointer itself: when ten frames went by without the editor seeing the pointer
+# there, it is moved again by way of the pixel beside.
+mouse_to()
+{
+    local status
+    xdotool mousemove "$1" "$2"
+    for _ in 1 2 3; do
+        within=10 await_frame "frame_x == $1 && frame_y == $2"
+        status=$?
+        [ "$status" -ne 2 ] && return "$status"
+        xdotool mousemove "$(($1 > 0 ? $1 - 1 : 1))" "$2" mousemove "$1" "$2"
+    done
+    await_frame "frame_x == $1 && frame_y == $2"
+}
+
+# wait_window <title>: waits until a visible window has that name (a regular expression) and the
+# program has shown its first frame (start-up is over: keys are read from now on), then lines up
+# Allegro's mouse with the pointer at the window's corners and leaves the pointer in the middle.
+# False when the program ended first.
+wait_window()
+{
+    eventually "$patience" shown_or_gone "$1" || return 1
+    running || return 1
+    xdotool mousemove 0 0; frames 2
+    xdotool mousemove 799 599; frames 2
+    mouse_to 400 300
+}
+shown_or_gone() { ! running || { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && frame_read; }; }
+
+# screenshot <file.png>: the whole screen, once the program has shown two more frames.
 screenshot()
 {
+    frames 2
     xwd -root -silent | convert xwd:- "$1"
 }
 
-# wait_exit [seconds]: waits for the program to end; its status in $exit_status.
+# shot <name>: the editor's window (800 x 600 at the top left) as $shots/<name>.png, once it has
+# shown two more frames; also copied to $KVL_SHOT_DIR when that is set (scripts/readme-shots.sh).
+shot()
+{
+    frames 2
+    xwd -root -silent | convert xwd:- -crop 800x600+0+0 +repage "$shots/$1.png"
+    if [ -n "${KVL_SHOT_DIR:-}" ]; then mkdir -p "$KVL_SHOT_DIR" && cp "$shots/$1.png" "$KVL_SHOT_DIR/"; fi
+}
+
+# wait_exit: waits (up to $patience seconds) for the program to end; its status in $exit_status
+# (124 when it did not end).
 wait_exit()
 {
-    local limit=${1:-20}
-    for _ in $(seq $((limit * 10))); do
-        if ! kill -0 "$program_pid" 2>/dev/null; then
-            wait "$program_pid"; exit_status=$?; program_pid=""; return 0
-        fi
-        sleep 0.1
-    done
-    exit_status=124
-    return 1
+    local deadline=$((SECONDS + patience))
+    while running && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
+    if running; then exit_status=124; else wait "$program_pid"; exit_status=$?; fi
+    program_pid=""
+    [ "$exit_status" -ne 124 ]
 }
 
 # Ends the program: SIGTERM first; Allegro's exit handler can hang on a signal, so after a short
 # grace it is killed outright.
 stop_program()
 {
-    if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
+    if running; then
         kill "$program_pid" 2>/dev/null
-        for _ in $(seq 30); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+        for _ in $(seq 30); do running || break; sleep 0.1; done
         kill -9 "$program_pid" 2>/dev/null
         wait "$program_pid" 2>/dev/null
     fi

@@ -52,10 +52,9 @@ check "and ends with status 0" test "$exit_status" -eq 0
 # A file-size limit makes the save fail: the old file and its backup stay, the editor runs on.
 cp "$work/room.map" "$work/room.second"
 cp "$work/room.map.bak" "$work/room.bak.second"
-(cd "$work" && ulimit -f 4 && exec "$KVL_BUILD_DIR/kvl3lev_v2" >"$work/stdout.txt" 2>"$work/stderr.txt") &
-program_pid=$!
-wait_window "$editortitle"
-sleep 0.3
+launch=(bash -c 'ulimit -f 4 && exec "$@"' limited)
+start_editor
+launch=()
 button 1
 filecommand F2 room.map
 check "a save beyond the file-size limit says it could not write" said "Could not write room.map"

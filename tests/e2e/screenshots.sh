@@ -20,8 +20,8 @@ check "the level editor's picture is lit" test "$(mean_brightness "$shots/levele
 check "the level editor's picture is textured" test "$(colours "$shots/leveleditor.png")" -gt 2000
 quit_editor
 
-(cd "$work/models" && exec "$KVL_BUILD_DIR/kvl3mod" >/dev/null 2>"$work/stderr.txt") &
-program_pid=$!
+work=$work/models
+start_program kvl3mod
 wait_window "KVL 3 Model Editor"
 xdotool mousemove 560 420; sleep 0.2
 press F3; type_name dude.mdl; sleep 0.5
