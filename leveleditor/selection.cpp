@@ -157,6 +157,11 @@ void clicks(leveleditor& ed)
 void savepiece(leveleditor& ed)
 {
     if(!needbox(ed)) return;
+    if(ed.selection.held.empty())
+    {
+        ed.shell.status.show("Nothing to save: the box holds nothing");
+        return;
+    }
     std::string name = askfor(ed.shell, "Save Piece As: ");
     auto level = std::make_unique<gamemap>();
     piece_level(lift_piece(*ed.themap, ed.selection.held, ed.selection.box), *level);
