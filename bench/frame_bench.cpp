@@ -99,6 +99,64 @@ void floorframes(benchmark::State& state, const floorbuffer& floor)
     state.counters["lines"] = floor.lines();
 }
 
+// Over the middle of the stress hall's floor, looking along it: where the walking and editing
+// frames start, each going forward and turning a degree a frame (W held, the mouse moving).
+v3dcamera hallcamera(const gamemap& m)
+{
+    v3dcamera cam;
+    float best = 1e30f;
+    for(const mapbarrier& b : m.barriers)
+    {
+        if(b.type != barrierfloor) continue;
+        v3dpoint c = scalemult(psum(b.corners[0], b.corners[2]), 0.5);
+        float d = vdist(c, v3d(0, c.y, -120));
+        if(d < best)
+        {
+            best = d;
+            cam = v3dcamera{c.x, c.y + walkerbuild::eyeheight, c.z, 0, 0};
+        }
+    }
+    return cam;
+}
+
+// A frame of the mode the record is in (walking or cube mode): drawing and input; `drawing`
+// false measures the input step alone.
+void moving(benchmark::State& state, bool walking, bool drawing)
+{
+    leveleditor& ed = *editor;
+    int mode = ed.editmode;
+    v3dcamera camera = ed.camera;
+    ed.editmode = modecubes;
+    ed.camera = hallcamera(*ed.themap);
+    if(walking && !startwalk(ed))
+    {
+        state.SkipWithError("the stress level has no floor to walk on");
+        return;
+    }
+    key[KEY_W] = 1;
+    for(auto _ : state)
+    {
+        if(drawing)
+        {
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            drawlevel(ed);
+            drawmodeview(ed);
+        }
+        ed.mousedx = 10;
+        levelinput(ed);
+        if(drawing) glFinish();
+    }
+    key[KEY_W] = 0;
+    if(ed.walk.on) endwalk(ed);
+    ed.editmode = mode;
+    ed.camera = camera;
+    ed.mousedx = 0;
+}
+
+void framewalking(benchmark::State& state) { moving(state, true, true); }
+void frameediting(benchmark::State& state) { moving(state, false, true); }
+void walkstep(benchmark::State& state) { moving(state, true, false); }
+
 void onebuffer(benchmark::State& state) { floorframes(state, *yardstick); }
 
 // The selection tool on a box around the whole stress level: its 2000 quads, 500 barriers, 500
@@ -223,6 +281,9 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("selection_select", selecting)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("selection_turn", turning)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("selection_paste", pasting)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("frame_stress_walking", framewalking)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("frame_stress_editing", frameediting)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("walkstep_stress", walkstep)->Unit(benchmark::kMillisecond);
     ratioreporter reporter;
     reporter.pair("level editor frame, stress level", "frame_stress", "onebuffer_stress");
     reporter.pair("level editor frame, objects copied first (before)", "frame_stress_copying", "onebuffer_stress");
@@ -230,6 +291,9 @@ int main(int argc, char** argv)
     reporter.pair("selecting a box of the stress level's 2000 quads / frame", "selection_select", "frame_stress");
     reporter.pair("turning it / frame", "selection_turn", "frame_stress");
     reporter.pair("copying and pasting it / frame", "selection_paste", "frame_stress");
+    reporter.pair("level editor walking frame / editing frame, stress level", "frame_stress_walking",
+                  "frame_stress_editing");
+    reporter.pair("the walk's step alone / editing frame, stress level", "walkstep_stress", "frame_stress_editing");
     return runbenchmarks(reporter);
 }
 END_OF_MAIN()

@@ -49,6 +49,7 @@ void drawnavview(leveleditor& ed)
     hudprintf(comicfont, -0.9f, -0.9f, hudz, 255, 255, 255, "Nav Selected: %d", ed.selectednavpt);
     ed.themap->draw_navpts(ed.camera, fofs, ed.selectednavpt);
     ed.themap->draw_barriers(ed.camera, fofs, -1);
+    drawnavmarks(ed);
     draw_3dmouse2(navplacingpoint(ed), ed.camera);
     if(ed.connectfrom >= 0)
     {
@@ -105,6 +106,7 @@ void drawlevel(leveleditor& ed)
 void drawmodeview(leveleditor& ed)
 {
     if(!ed.shell.candraw) return;
+    if(ed.walk.on) return drawwalkview(ed); // a player's view: no editing marks
     switch(ed.editmode)
     {
     case modecubes: drawcubeview(ed); break;
@@ -116,7 +118,7 @@ void drawmodeview(leveleditor& ed)
 
 void drawhelp(const leveleditor& ed)
 {
-    if(!ed.shell.candraw || !ed.showhelp) return;
+    if(!ed.shell.candraw || !ed.showhelp || ed.walk.on) return;
     glLoadIdentity();
     for(const hudline& l : helplines(ed)) hudtext(comicfont, l.x, l.y, hudz, l.r, l.g, l.b, l.text);
 }

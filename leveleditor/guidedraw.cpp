@@ -107,7 +107,8 @@ void marks(const gamemap& m, const levelentries& e)
 
 void drawgrid(const leveleditor& ed)
 {
-    if(!ed.shell.candraw || !ed.showgrid) return;
+    // Walking is a player's view: no editing marks.
+    if(!ed.shell.candraw || !ed.showgrid || ed.walk.on) return;
     linestate state(ed.camera, false);
     // Lines on the world's cells, fading out from the cursor's cell.
     double y = ed.cursor.y + gridlift;
@@ -160,7 +161,7 @@ void drawselectionview(const leveleditor& ed)
 
 void drawhud(const leveleditor& ed)
 {
-    if(!ed.shell.candraw) return;
+    if(!ed.shell.candraw || ed.walk.on) return;
     glLoadIdentity();
     for(const hudline& l : hudlines(ed)) hudtext(comicfont, l.x, l.y, hudz, l.r, l.g, l.b, l.text);
 }

@@ -70,6 +70,7 @@ void navlines(const leveleditor& ed, std::vector<hudline>& lines)
 {
     add(lines, 0.6f, "(End) Change Editing Mode (Navpts)");
     add(lines, 0.5f, "(Right Click + Mouse) Move Cursor");
+    add(lines, 0.4f, "(G) Show / Hide Route to the Cursor");
     add(lines, 0.3f, "(Ins/Del) Change selected navpt (" + std::to_string(ed.selectednavpt) + ")");
     add(lines, 0.2f, "(R) Connect Nav Points");
     add(lines, 0.1f, "(L) Place Spawn");
@@ -97,8 +98,10 @@ std::vector<hudline> helplines(const leveleditor& ed)
 {
     std::vector<hudline> lines;
     lines.push_back(hudline{helpx, 0.95f, 255, 255, 0, leveleditortitle});
-    if(ed.editmode == modeselection) lines.push_back(hudline{helpx, 0.85f, 255, 255, 0, "Selection"});
-    else add(lines, 0.85f, "(B) Selection, (H) Grid, (F4/F8) Pieces");
+    add(lines, 0.85f, "(P) Walk, (Alt+P) Walk from a Spawn");
+    // Below it the selection tool's name, or in the editing modes its key and those of the grid and pieces.
+    if(ed.editmode == modeselection) lines.push_back(hudline{helpx, 0.78f, 255, 255, 0, "Selection"});
+    else add(lines, 0.78f, "(B) Selection, (H) Grid, (F4/F8) Pieces");
     switch(ed.editmode)
     {
     case modecubes: cubelines(ed, lines); break;

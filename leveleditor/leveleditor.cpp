@@ -54,6 +54,11 @@ void reseteditingstate(leveleditor& ed)
 
 void levelinput(leveleditor& ed)
 {
+    if(ed.walk.on)
+    {
+        walkinput(ed);
+        return;
+    }
     setstepfactor(ed);
     gathermouse(ed);
     mouselook(ed);
@@ -74,6 +79,7 @@ void modekeys(leveleditor& ed)
     if(vkey(KEY_B)) toggleselectiontool(ed);
     if(vkey(KEY_H)) ed.showgrid = !ed.showgrid;
     if(vkey(KEY_TAB)) openmodebrowser(ed);
+    walkkeys(ed);
 }
 
 void modecommands(leveleditor& ed)

@@ -8,7 +8,9 @@
 #include "world/cubes.h"
 #include "world/level.h"
 #include "world/levelpiece.h"
+#include "world/navgraph.h"
 #include "world/objects.h"
+#include "world/walker.h"
 
 #include <functional>
 #include <memory>
@@ -56,6 +58,34 @@ struct mousesteps
     int x = 0, y = 0, wheel = 0;
 };
 
+// Walking the level as a player (P): the editing mode waits while it lasts.
+struct walkmode
+{
+    bool on = false;
+    walker body;
+    walkbarriers barriers;   // the level's barriers, gathered when the walk starts
+    v3dpoint start;          // where the walk began: a fall through the level ends back here
+    v3dpoint lastground;     // where the walker last stood
+    int spawn = -1;          // the spawn barrier Alt+P last walked from
+    bool escheld = false;    // Esc ended the walk and is still down: it does not quit the editor
+};
+
+// What navigation mode marks (cut-off points, blocked links, unreached items), found again only
+// when the points, barriers or objects change.
+struct navmarks
+{
+    navfindings found;
+    std::vector<float> seen; // what they were found from
+};
+
+// The route G shows in navigation mode, from the selected point to the point nearest the cursor.
+struct routeview
+{
+    bool shown = false;
+    int from = -1, to = -1;
+    navroute route;
+};
+
 // Everything the level editor knows between frames. Large (the level): make it with
 // make_leveleditor().
 struct leveleditor
@@ -80,6 +110,10 @@ struct leveleditor
     int selectednavpt = 0;           // 0..199
     int navtype = 0;                 // type given to placed navigation points
     int connectfrom = -1;            // start point of a pending link, -1 none
+    routeview route;                 // G in navigation mode
+    navmarks marks;
+
+    walkmode walk;                   // P: walking instead of editing
 
     selectionstate selection;        // the selection tool's box and what it holds
     int selectionfrom = modecubes;   // the mode B returns to
@@ -180,3 +214,29 @@ std::vector<hudline> helplines(const leveleditor& ed);
 // mode, the length of the link being made in navigation mode, the box and what it holds in the
 // selection tool.
 std::vector<hudline> hudlines(const leveleditor& ed);
+
+// Walk mode (walkmode.cpp). P in an editing mode drops the camera onto the floor below it and
+// walks from there; Alt+P walks from the next spawn point. Where there is no floor below, the
+// status line says so and nothing changes.
+void walkkeys(leveleditor& ed);
+bool startwalk(leveleditor& ed);
+bool startwalkatspawn(leveleditor& ed);
+// The input of a walking frame: mouse look, W / A / S / D (Shift runs), Space jumps, Alt+P the next
+// spawn, P or Esc back to editing with the grid cursor in the cell the walker's feet stand in.
+void walkinput(leveleditor& ed);
+void endwalk(leveleditor& ed);
+// Whether Esc, held at the top of a frame, quits: not while walking, and not while the Esc that
+// ended a walk is still down.
+bool escapequits(leveleditor& ed);
+// The heads-up lines of a walk: what it is and how it ends, the keys and where the walker stands.
+std::vector<hudline> walklines(const leveleditor& ed);
+
+// Navigation mode's route and marks (navmode.cpp).
+// G: shows or hides the route from the selected point to the point nearest the grid cursor.
+void routekeys(leveleditor& ed);
+// Finds the route again for the selection, the cursor and the links of now.
+void updateroute(leveleditor& ed);
+// "Route 3 -> 9: 4 links, 47.5 units", "No route from 3 to 9"; empty while no route is shown.
+std::string routetext(const leveleditor& ed);
+// The marks for the level as it is now.
+const navfindings& navigationmarks(leveleditor& ed);

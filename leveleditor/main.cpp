@@ -22,8 +22,9 @@ const programinfo about = {
     "Space shows the keys of the current mode; End changes the mode (cubes, objects, navigation\n"
     "points); W/A/S/D/Q/Z fly, the mouse looks around; the right button with the mouse and the\n"
     "wheel moves the grid cursor; Backspace removes what the cursor's cell holds; Ctrl+Z and Ctrl+Y\n"
-    "undo and redo; F2/F3 save and load a level. Esc quits at once: unsaved work is kept in\n"
-    "autosave.map, which F3 loads back. FILE, when given, is loaded at start as F3 loads it.\n"};
+    "undo and redo; F2/F3 save and load a level. P walks the level as a player would (P or Esc\n"
+    "ends the walk). Esc quits at once: unsaved work is kept in autosave.map, which F3 loads\n"
+    "back. FILE, when given, is loaded at start as F3 loads it.\n"};
 
 const char levelhint[] = "Space: keys of this mode - F3: load a level - End: next mode";
 
@@ -47,7 +48,7 @@ int main(int argc, char** argv)
     if(!file.empty()) opendocument(ed->shell, file);
     startediting(ed->shell, levelhint);
 
-    while(!key[KEY_ESC]) levelframe(*ed);
+    while(!escapequits(*ed)) levelframe(*ed);
     quitediting(ed->shell);
     return 0;
 }

@@ -1,9 +1,12 @@
-// navmode.cpp: navigation point mode: placing, selecting and linking points, placing spawns.
+// navmode.cpp: navigation point mode: placing, selecting and linking points, placing spawns, the
+// route G shows and the marks of what computer players cannot do.
 #include "leveleditor/leveleditor.h"
 
 #include "core/input.h"
 
 #include <allegro.h>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 v3dpoint navplacingpoint(const leveleditor& ed)
@@ -37,6 +40,73 @@ void navcommands(leveleditor& ed)
         ed.shell.changes.name("place navigation point " + std::to_string(ed.selectednavpt));
         ed.themap->place_navpt(ed.selectednavpt, navplacingpoint(ed), ed.navtype);
     }
+    routekeys(ed);
+}
+
+void routekeys(leveleditor& ed)
+{
+    if(vkey(KEY_G)) ed.route.shown = !ed.route.shown;
+    updateroute(ed);
+}
+
+void updateroute(leveleditor& ed)
+{
+    routeview& r = ed.route;
+    if(!r.shown) return;
+    r.from = ed.selectednavpt;
+    r.to = nearest_navpt(*ed.themap, navplacingpoint(ed));
+    r.route = shortest_route(*ed.themap, r.from, r.to);
+}
+
+std::string routetext(const leveleditor& ed)
+{
+    const routeview& r = ed.route;
+    if(!r.shown) return std::string();
+    if(r.to < 0) return "No route: the level has no navigation points";
+    if(!navpt_in_use(*ed.themap, r.from))
+        return "No route: navigation point " + std::to_string(r.from) + " is not in use";
+    std::string ends = std::to_string(r.from) + " -> " + std::to_string(r.to);
+    if(r.route.points.empty()) return "No route from " + std::to_string(r.from) + " to " + std::to_string(r.to);
+    char length[32];
+    std::snprintf(length, sizeof length, "%.1f", double(r.route.length));
+    int n = r.route.links();
+    return "Route " + ends + ": " + std::to_string(n) + (n == 1 ? " link, " : " links, ") + length + " units";
+}
+
+namespace {
+
+// Every value the marks are found from: points and links, barriers, and where the items stand.
+std::vector<float> markinputs(const gamemap& m)
+{
+    std::vector<float> v;
+    v.reserve(numofnavpts * 14 + numofbarriers * 13 + numofobjects * 6);
+    for(const navpt& n : m.navpts)
+    {
+        v.insert(v.end(), {n.x, n.y, n.z, float(n.type)});
+        for(int l : n.links) v.push_back(float(l));
+    }
+    for(const mapbarrier& b : m.barriers)
+    {
+        v.push_back(float(b.type));
+        for(const v3dpoint& c : b.corners) v.insert(v.end(), {c.x, c.y, c.z});
+    }
+    for(const gameobject& o : m.objects)
+        v.insert(v.end(), {float(o.model), float(o.kind), float(o.subtype), o.pos.x, o.pos.y, o.pos.z});
+    return v;
+}
+
+} // namespace
+
+const navfindings& navigationmarks(leveleditor& ed)
+{
+    std::vector<float> now = markinputs(*ed.themap);
+    if(now.size() != ed.marks.seen.size() ||
+       std::memcmp(now.data(), ed.marks.seen.data(), now.size() * sizeof(float)) != 0)
+    {
+        ed.marks.found = find_navigation_problems(*ed.themap);
+        ed.marks.seen = std::move(now);
+    }
+    return ed.marks.found;
 }
 
 void navselection(leveleditor& ed)

@@ -8,7 +8,7 @@
 #include "core/tokens.h"
 #include "geometry/animation.h"
 #include "geometry/modelfile.h"
-#include "tool/navgraph.h"
+#include "world/navgraph.h"
 #include "tool/palette.h"
 #include "tool/quadshape.h"
 #include "world/cubefile.h"

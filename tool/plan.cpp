@@ -6,7 +6,7 @@
 #include "geometry/posing.h"
 #include "tool/canvas.h"
 #include "tool/inputs.h"
-#include "tool/navgraph.h"
+#include "world/navgraph.h"
 #include "tool/quadshape.h"
 #include "world/level.h"
 #include "world/objects.h"

@@ -32,6 +32,9 @@ const int lastbarriertype = barrierteamspawn + numofteams - 1;
 // The barrier types of spawns, the points where players enter the level: 2, and 6 .. 11.
 inline bool is_spawn_type(int type) { return type == barrierspawn || (type >= barrierteamspawn && type <= lastbarriertype); }
 
+// Barriers that stop a player as a wall does: walls and the two quad barriers kept from elsewhere.
+inline bool is_wall_barrier(int type) { return type == barrierwall || type == barrierred || type == barrierplain; }
+
 // A barrier surface in the face-vertex order of the cube face it came from (never exchanged by
 // flip); a spawn holds its point in all four corners. A slot whose type is below 0 is free.
 struct mapbarrier

@@ -94,3 +94,57 @@ TEST_F(navmode, a_spawn_in_a_full_barrier_table_is_told_and_overwrites_nothing)
     EXPECT_EQ(ed->shell.status.text.rfind("Level full: ", 0), 0u) << ed->shell.status.text;
     for(const mapbarrier& b : ed->themap->barriers) ASSERT_EQ(b.type, barrierwall);
 }
+
+TEST_F(navmode, g_shows_the_route_to_the_point_nearest_the_cursor_and_follows_the_links)
+{
+    // Points 0, 1, 2 in a row along x, one cell apart, linked 0 -> 1 -> 2.
+    for(int i = 0; i < 3; ++i)
+    {
+        ed->cursor = v3d(10 * i, 0, 0);
+        select(i);
+        click();
+    }
+    ed->themap->connect_navpts(0, 1);
+    ed->themap->connect_navpts(1, 2);
+    select(0);
+    ed->cursor = v3d(21, 0, 2); // nearest to point 2
+    EXPECT_EQ(routetext(*ed), "");
+    press({KEY_G});
+    EXPECT_EQ(routetext(*ed), "Route 0 -> 2: 2 links, 20.0 units");
+    EXPECT_EQ(ed->route.route.points, (std::vector<int>{0, 1, 2}));
+
+    // A shorter way, made while the route shows, is taken at once; a way cut is said.
+    ed->themap->connect_navpts(0, 2);
+    frame();
+    EXPECT_EQ(routetext(*ed), "Route 0 -> 2: 1 link, 20.0 units");
+    ed->themap->navpts[0].links[0] = ed->themap->navpts[0].links[1] = -1;
+    frame();
+    EXPECT_EQ(routetext(*ed), "No route from 0 to 2");
+    select(5);
+    EXPECT_EQ(routetext(*ed), "No route: navigation point 5 is not in use");
+
+    press({KEY_G});
+    EXPECT_EQ(routetext(*ed), "");
+}
+
+TEST_F(navmode, the_marks_are_found_again_when_the_level_changes)
+{
+    select(0);
+    click();
+    ed->cursor = v3d(20, 0, 0);
+    select(1);
+    click();
+    ed->themap->connect_navpts(0, 1);
+    EXPECT_TRUE(navigationmarks(*ed).blocked.empty());
+    EXPECT_EQ(navigationmarks(*ed).graph.cutoff.size(), 1u); // 1 does not lead back
+
+    // A wall between them: the cube at x 10 .. 20 and its face at x = 10.
+    ed->editmode = modecubes;
+    ed->cursor = v3d(10, 0, 0);
+    click();
+    const navfindings& f = navigationmarks(*ed);
+    ASSERT_EQ(f.blocked.size(), 1u);
+    EXPECT_EQ(f.blocked[0].from, 0);
+    EXPECT_FLOAT_EQ(f.blocked[0].at.x, 10);
+    EXPECT_EQ(ed->themap->barriers[f.blocked[0].barrier].type, barrierwall);
+}

@@ -3,6 +3,7 @@
 #include "tests/leveleditor/editorfixture.h"
 #include "tests/support/tempfolder.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,8 @@ TEST_F(selection, b_turns_the_tool_on_over_any_mode_and_back_and_end_goes_on_fro
         ed->editmode = mode;
         press({KEY_B});
         EXPECT_EQ(ed->editmode, modeselection);
-        EXPECT_EQ(helplines(*ed)[1].text, "Selection");
+        std::vector<hudline> help = helplines(*ed);
+        EXPECT_TRUE(std::any_of(help.begin(), help.end(), [](const hudline& l) { return l.text == "Selection"; }));
         press({KEY_B});
         EXPECT_EQ(ed->editmode, mode);
     }

@@ -1,0 +1,105 @@
+// playdraw.cpp: what shows whether the level plays: the walk's heads-up lines, and in navigation
+// mode the route, the points cut off from the rest, the links through walls and the items no
+// point leads to.
+#include "leveleditor/leveleditordraw.h"
+
+#include "core/display.h"
+#include "core/textures.h"
+#include "geometry/modeldraw.h"
+
+#include <GL/gl.h>
+#include <cmath>
+
+namespace {
+
+const float cutoffarm = 1.2f;     // the orange cross over a cut-off point, larger than a point's own
+const float hitarm = 0.6f;        // the red cross where a link meets a wall
+const float ringradius = 3.0f;    // round an item no point leads to
+const int ringsegments = 24;
+const float marklinewidth = 3.0f;
+const float routelinewidth = 5.0f;
+
+void vertex(v3dpoint p) { glVertex3f(p.x, p.y, p.z); }
+
+void cross(v3dpoint p, float arm)
+{
+    glBegin(GL_LINES);
+    glVertex3f(p.x - arm, p.y, p.z);
+    glVertex3f(p.x + arm, p.y, p.z);
+    glVertex3f(p.x, p.y - arm, p.z);
+    glVertex3f(p.x, p.y + arm, p.z);
+    glVertex3f(p.x, p.y, p.z - arm);
+    glVertex3f(p.x, p.y, p.z + arm);
+    glEnd();
+}
+
+void ring(v3dpoint p)
+{
+    glBegin(GL_LINE_LOOP);
+    for(int k = 0; k < ringsegments; ++k)
+    {
+        double a = 2 * pi * k / ringsegments;
+        glVertex3f(float(p.x + ringradius * std::cos(a)), p.y + 0.5f, float(p.z + ringradius * std::sin(a)));
+    }
+    glEnd();
+}
+
+void drawroute(leveleditor& ed)
+{
+    const navroute& r = ed.route.route;
+    if(!ed.route.shown || r.points.size() < 2) return;
+    // Over the level: the whole way shows, through walls too.
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glLineWidth(routelinewidth);
+    glColor3f(0.3f, 1, 0.3f);
+    glBegin(GL_LINE_STRIP);
+    for(int p : r.points) vertex(navpt_position(ed.themap->navpts[p]));
+    glEnd();
+    glPopAttrib();
+}
+
+} // namespace
+
+void drawnavmarks(leveleditor& ed)
+{
+    const navfindings& f = navigationmarks(ed);
+    const gamemap& m = *ed.themap;
+    apply_camera(ed.camera);
+    glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+    glPushAttrib(GL_LINE_BIT | GL_DEPTH_BUFFER_BIT | GL_ENABLE_BIT);
+    glDepthFunc(GL_LEQUAL); // over the link lines they lie on
+    glLineWidth(marklinewidth);
+    glColor3f(1, 0.5f, 0);
+    for(int i = 0; i < numofnavpts; ++i)
+        if(f.graph.cutoffpoint[i]) cross(navpt_position(m.navpts[i]), cutoffarm);
+    glColor3f(1, 1, 0);
+    for(int i : f.unreached) ring(m.objects[i].pos);
+    // A blocked link shows whole, through the wall that blocks it.
+    glDisable(GL_DEPTH_TEST);
+    glColor3f(1, 0, 0);
+    for(const blockedlink& b : f.blocked)
+    {
+        glBegin(GL_LINES);
+        vertex(navpt_position(m.navpts[b.from]));
+        vertex(navpt_position(m.navpts[b.to]));
+        glEnd();
+        cross(b.at, hitarm);
+    }
+    glPopAttrib();
+    drawroute(ed);
+    glColor3f(1, 1, 1);
+
+    std::string route = routetext(ed);
+    if(!route.empty())
+    {
+        glLoadIdentity();
+        hudtext(comicfont, -0.3f, -0.9f, hudz, 130, 255, 130, route);
+    }
+}
+
+void drawwalkview(const leveleditor& ed)
+{
+    glLoadIdentity();
+    for(const hudline& l : walklines(ed)) hudtext(comicfont, l.x, l.y, hudz, l.r, l.g, l.b, l.text);
+}

@@ -1,0 +1,159 @@
+// navgraph_test.cpp: routes along the navigation links, links through walls and items no point
+// leads to.
+#include "world/navgraph.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct routecase
+{
+    const char* name;
+    std::vector<v3dpoint> points;
+    std::vector<std::pair<int, int>> links;
+    int from, to;
+    std::vector<int> want; // empty: no route
+    float length;
+};
+
+const routecase routes[] = {
+    {"direct", {v3d(0, 0, 0), v3d(30, 0, 40)}, {{0, 1}}, 0, 1, {0, 1}, 50},
+    {"more links but shorter by length wins",
+     {v3d(0, 0, 0), v3d(50, 0, 80), v3d(100, 0, 0), v3d(30, 0, 0), v3d(60, 0, 0)},
+     {{0, 1}, {1, 2}, {0, 3}, {3, 4}, {4, 2}},
+     0, 2, {0, 3, 4, 2}, 100},
+    {"none against a one-way link", {v3d(0, 0, 0), v3d(10, 0, 0)}, {{1, 0}}, 0, 1, {}, 0},
+    {"none to a point cut off", {v3d(0, 0, 0), v3d(10, 0, 0), v3d(20, 0, 0)}, {{0, 1}, {1, 0}}, 0, 2, {}, 0},
+    {"round a cycle",
+     {v3d(0, 0, 0), v3d(10, 0, 0), v3d(10, 0, 10), v3d(0, 0, 10)},
+     {{0, 1}, {1, 2}, {2, 3}, {3, 0}},
+     1, 0, {1, 2, 3, 0}, 30},
+    {"to itself", {v3d(0, 0, 0), v3d(10, 0, 0)}, {{0, 1}}, 0, 0, {0}, 0},
+};
+
+std::unique_ptr<gamemap> graph(const std::vector<v3dpoint>& points, const std::vector<std::pair<int, int>>& links)
+{
+    auto m = std::make_unique<gamemap>();
+    for(size_t i = 0; i < points.size(); ++i) m->place_navpt(int(i), points[i]);
+    for(auto [a, b] : links) EXPECT_TRUE(m->connect_navpts(a, b));
+    return m;
+}
+
+void wall(gamemap& m, int slot, float x, float z0, float z1, float y0, float y1, int type = barrierwall)
+{
+    mapbarrier& b = m.barriers[slot];
+    b.type = type;
+    b.corners[0] = v3d(x, y0, z0);
+    b.corners[1] = v3d(x, y0, z1);
+    b.corners[2] = v3d(x, y1, z1);
+    b.corners[3] = v3d(x, y1, z0);
+}
+
+} // namespace
+
+TEST(navgraph, shortest_route_by_length)
+{
+    for(const routecase& c : routes)
+    {
+        SCOPED_TRACE(c.name);
+        auto m = graph(c.points, c.links);
+        navroute r = shortest_route(*m, c.from, c.to);
+        EXPECT_EQ(r.points, c.want);
+        EXPECT_NEAR(r.length, c.length, 1e-3);
+        EXPECT_EQ(r.links(), c.want.empty() ? 0 : int(c.want.size()) - 1);
+    }
+}
+
+TEST(navgraph, a_route_needs_both_ends_in_use)
+{
+    auto m = graph({v3d(0, 0, 0), v3d(10, 0, 0)}, {{0, 1}});
+    m->navpts[1].type = -1;
+    EXPECT_TRUE(shortest_route(*m, 0, 1).points.empty());
+    EXPECT_TRUE(shortest_route(*m, 0, 250).points.empty());
+    EXPECT_TRUE(shortest_route(*m, -1, 0).points.empty());
+}
+
+TEST(navgraph, the_nearest_point_in_use)
+{
+    auto m = graph({v3d(0, 0, 0), v3d(10, 0, 0), v3d(20, 0, 0)}, {});
+    m->navpts[2].type = -1;
+    EXPECT_EQ(nearest_navpt(*m, v3d(18, 0, 0)), 1);
+    EXPECT_EQ(nearest_navpt(*m, v3d(-5, 3, 0)), 0);
+    EXPECT_EQ(nearest_navpt(gamemap(), v3d(0, 0, 0)), -1);
+}
+
+TEST(navgraph, links_through_walls)
+{
+    // Points 0 and 1 on either side of a wall at x = 10; points 2 and 3 on either side of a low
+    // wall (a step's riser) the link passes over; 4 and 5 beside the wall's end.
+    auto m = graph({v3d(5, 6.3f, 5), v3d(15, 6.3f, 5), v3d(5, 6.3f, 40), v3d(15, 6.3f, 40), v3d(5, 6.3f, 25),
+                    v3d(15, 6.3f, 25)},
+                   {{0, 1}, {1, 0}, {0, 1}, {2, 3}, {4, 5}});
+    wall(*m, 7, 10, 0, 20, 0, 10);
+    wall(*m, 8, 10, 30, 50, 0, 5);
+    wall(*m, 9, 10, -10, 20, 0, 10, barrierfloor); // not a wall
+    std::vector<blockedlink> b = blocked_links(*m);
+    ASSERT_EQ(b.size(), 2u); // 0 -> 1 once though stored twice, and 1 -> 0
+    EXPECT_EQ(b[0].from, 0);
+    EXPECT_EQ(b[0].to, 1);
+    EXPECT_EQ(b[0].barrier, 7);
+    EXPECT_FLOAT_EQ(b[0].at.x, 10);
+    EXPECT_FLOAT_EQ(b[0].at.y, 6.3f);
+    EXPECT_FLOAT_EQ(b[0].at.z, 5);
+    EXPECT_EQ(b[1].from, 1);
+    EXPECT_EQ(b[1].to, 0);
+
+    // The red and plain quad barriers kept from elsewhere stop players as walls do.
+    m->barriers[7].type = barrierred;
+    EXPECT_EQ(blocked_links(*m).size(), 2u);
+    m->barriers[7].type = barrierceiling;
+    EXPECT_TRUE(blocked_links(*m).empty());
+}
+
+TEST(navgraph, the_first_wall_met_from_the_start)
+{
+    auto m = std::make_unique<gamemap>();
+    wall(*m, 3, 20, -10, 10, 0, 10);
+    wall(*m, 4, 10, -10, 10, 0, 10);
+    int barrier = -1;
+    v3dpoint at;
+    ASSERT_TRUE(first_wall_between(*m, v3d(0, 5, 0), v3d(30, 5, 0), barrier, at));
+    EXPECT_EQ(barrier, 4);
+    ASSERT_TRUE(first_wall_between(*m, v3d(30, 5, 0), v3d(0, 5, 0), barrier, at));
+    EXPECT_EQ(barrier, 3);
+    EXPECT_FLOAT_EQ(at.x, 20);
+}
+
+TEST(navgraph, items_without_a_point_within_reach)
+{
+    auto m = graph({v3d(0, 6.3f, 0)}, {});
+    setweapons();
+    auto item = [&](int subtype, v3dpoint p) {
+        gameobject o;
+        set_as_default(o);
+        o.kind = kinditem;
+        o.subtype = subtype;
+        o.model = 54;
+        o.pos = p;
+        EXPECT_TRUE(m->place_object(o));
+    };
+    item(healthitem, v3d(0, 0, 18.9f));    // 0: on the floor, 18.9 along and 6.3 below: 19.92 away
+    item(healthitem, v3d(0, 0, 19.1f));    // 1: 20.11 away
+    item(firstflagitem, v3d(30, 0, 0));    // 2: far
+    gameobject scenery;
+    set_as_default(scenery);
+    scenery.model = 55;
+    scenery.pos = v3d(100, 0, 0);
+    ASSERT_TRUE(m->place_object(scenery)); // 3: not an item
+    EXPECT_EQ(unreached_items(*m), (std::vector<int>{1, 2}));
+    EXPECT_EQ(item_word(m->objects[2]), "flag");
+    EXPECT_EQ(item_word(m->objects[3]), "");
+
+    // A level without navigation points has a warning of its own: no item is listed.
+    m->navpts[0].type = -1;
+    EXPECT_TRUE(unreached_items(*m).empty());
+}

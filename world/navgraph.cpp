@@ -1,0 +1,254 @@
+// navgraph.cpp: reachability between navigation points, their groups and one-way links, routes,
+// links through walls and items out of reach.
+#include "world/navgraph.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool inuse(const gamemap& m, int i) { return navpt_in_use(m, i); }
+
+// Where segment a..b meets triangle p0 p1 p2, as the share of the way from a (0..1); false when it
+// misses or runs in the triangle's plane. Its edges count as inside.
+bool segment_meets_triangle(v3dpoint a, v3dpoint b, v3dpoint p0, v3dpoint p1, v3dpoint p2, double& share)
+{
+    const double d[3] = {double(b.x) - a.x, double(b.y) - a.y, double(b.z) - a.z};
+    const double e1[3] = {double(p1.x) - p0.x, double(p1.y) - p0.y, double(p1.z) - p0.z};
+    const double e2[3] = {double(p2.x) - p0.x, double(p2.y) - p0.y, double(p2.z) - p0.z};
+    auto cross = [](const double* u, const double* v, double* out) {
+        out[0] = u[1] * v[2] - u[2] * v[1];
+        out[1] = u[2] * v[0] - u[0] * v[2];
+        out[2] = u[0] * v[1] - u[1] * v[0];
+    };
+    auto dot = [](const double* u, const double* v) { return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]; };
+    double h[3];
+    cross(d, e2, h);
+    double det = dot(e1, h);
+    if(std::fabs(det) < 1e-9) return false;
+    const double s[3] = {double(a.x) - p0.x, double(a.y) - p0.y, double(a.z) - p0.z};
+    double u = dot(s, h) / det;
+    const double edge = 1e-7;
+    if(u < -edge || u > 1 + edge) return false;
+    double q[3];
+    cross(s, e1, q);
+    double v = dot(d, q) / det;
+    if(v < -edge || u + v > 1 + edge) return false;
+    share = dot(e2, q) / det;
+    return share >= 0 && share <= 1;
+}
+
+} // namespace
+
+bool navpt_in_use(const gamemap& m, int i) { return i >= 0 && i < numofnavpts && m.navpts[i].type >= 0; }
+
+v3dpoint navpt_position(const navpt& n) { return v3d(n.x, n.y, n.z); }
+
+navanalysis analyse_navigation(const gamemap& m)
+{
+    navanalysis a;
+    // reach[i]: the points that i reaches by following links, itself included.
+    std::bitset<numofnavpts> reach[numofnavpts];
+    for(int i = 0; i < numofnavpts; ++i)
+    {
+        if(!inuse(m, i)) continue;
+        ++a.used;
+        reach[i].set(size_t(i));
+        for(int t : m.navpts[i].links)
+            if(inuse(m, t)) reach[i].set(size_t(t));
+    }
+    for(int k = 0; k < numofnavpts; ++k)
+        for(int i = 0; i < numofnavpts; ++i)
+            if(reach[i][size_t(k)]) reach[i] |= reach[k];
+
+    // Groups: points that reach each other; the largest (the lowest numbered on a tie) is the main one.
+    int group[numofnavpts];
+    std::fill(group, group + numofnavpts, -1);
+    std::vector<std::vector<int>> groups;
+    for(int i = 0; i < numofnavpts; ++i)
+    {
+        if(!inuse(m, i) || group[i] >= 0) continue;
+        std::vector<int> members;
+        for(int j = i; j < numofnavpts; ++j)
+            if(inuse(m, j) && reach[i][size_t(j)] && reach[j][size_t(i)])
+            {
+                group[j] = int(groups.size());
+                members.push_back(j);
+            }
+        groups.push_back(members);
+    }
+    size_t mainindex = 0;
+    for(size_t g = 1; g < groups.size(); ++g)
+        if(groups[g].size() > groups[mainindex].size()) mainindex = g;
+    if(!groups.empty()) a.main = groups[mainindex];
+    for(size_t g = 0; g < groups.size(); ++g)
+    {
+        if(g == mainindex) continue;
+        navgroup n;
+        n.points = groups[g];
+        n.reachable = reach[a.main[0]][size_t(n.points[0])];
+        n.reaches = reach[n.points[0]][size_t(a.main[0])];
+        for(int p : n.points) a.cutoffpoint[p] = true;
+        a.cutoff.push_back(n);
+    }
+
+    for(int i = 0; i < numofnavpts; ++i)
+    {
+        if(!inuse(m, i)) continue;
+        for(int k = 0; k < numoflinks; ++k)
+        {
+            int t = m.navpts[i].links[k];
+            if(!inuse(m, t) || t == i) continue;
+            const int* back = m.navpts[t].links;
+            bool twoway = std::find(back, back + numoflinks, i) != back + numoflinks;
+            bool listed = std::find(a.oneway.begin(), a.oneway.end(), std::make_pair(i, t)) != a.oneway.end();
+            if(!twoway && !listed) a.oneway.emplace_back(i, t);
+        }
+    }
+    return a;
+}
+
+navroute shortest_route(const gamemap& m, int from, int to)
+{
+    navroute r;
+    if(!inuse(m, from) || !inuse(m, to)) return r;
+    // Dijkstra over at most 200 points: the nearest unsettled point each round.
+    const double none = std::numeric_limits<double>::infinity();
+    double dist[numofnavpts];
+    int before[numofnavpts];
+    bool settled[numofnavpts] = {};
+    std::fill(dist, dist + numofnavpts, none);
+    std::fill(before, before + numofnavpts, -1);
+    dist[from] = 0;
+    for(;;)
+    {
+        int u = -1;
+        for(int i = 0; i < numofnavpts; ++i)
+            if(!settled[i] && dist[i] < none && (u < 0 || dist[i] < dist[u])) u = i;
+        if(u < 0 || u == to) break;
+        settled[u] = true;
+        for(int t : m.navpts[u].links)
+        {
+            if(!inuse(m, t) || settled[t]) continue;
+            double d = dist[u] + vdist(navpt_position(m.navpts[u]), navpt_position(m.navpts[t]));
+            if(d < dist[t])
+            {
+                dist[t] = d;
+                before[t] = u;
+            }
+        }
+    }
+    if(dist[to] == none) return r;
+    for(int p = to; p >= 0; p = before[p]) r.points.push_back(p);
+    std::reverse(r.points.begin(), r.points.end());
+    r.length = float(dist[to]);
+    return r;
+}
+
+int nearest_navpt(const gamemap& m, v3dpoint p)
+{
+    int best = -1;
+    float bestd = 0;
+    for(int i = 0; i < numofnavpts; ++i)
+    {
+        if(!inuse(m, i)) continue;
+        float d = vdist(p, navpt_position(m.navpts[i]));
+        if(best < 0 || d < bestd)
+        {
+            best = i;
+            bestd = d;
+        }
+    }
+    return best;
+}
+
+bool first_wall_between(const gamemap& m, v3dpoint a, v3dpoint b, int& barrier, v3dpoint& at)
+{
+    double nearest = 2;
+    v3dpoint low = v3d(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
+    v3dpoint high = v3d(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z));
+    for(int i = 0; i < numofbarriers; ++i)
+    {
+        const mapbarrier& w = m.barriers[i];
+        if(!is_wall_barrier(w.type)) continue;
+        const v3dpoint* c = w.corners;
+        if(std::max({c[0].x, c[1].x, c[2].x, c[3].x}) < low.x || std::min({c[0].x, c[1].x, c[2].x, c[3].x}) > high.x ||
+           std::max({c[0].y, c[1].y, c[2].y, c[3].y}) < low.y || std::min({c[0].y, c[1].y, c[2].y, c[3].y}) > high.y ||
+           std::max({c[0].z, c[1].z, c[2].z, c[3].z}) < low.z || std::min({c[0].z, c[1].z, c[2].z, c[3].z}) > high.z)
+            continue;
+        double share;
+        for(int k = 0; k < 2; ++k)
+            if(segment_meets_triangle(a, b, c[0], c[k + 1], c[k + 2], share) && share < nearest)
+            {
+                nearest = share;
+                barrier = i;
+            }
+    }
+    if(nearest > 1) return false;
+    at = v3d(a.x + nearest * (double(b.x) - a.x), a.y + nearest * (double(b.y) - a.y),
+             a.z + nearest * (double(b.z) - a.z));
+    return true;
+}
+
+std::vector<blockedlink> blocked_links(const gamemap& m)
+{
+    std::vector<blockedlink> found;
+    for(int i = 0; i < numofnavpts; ++i)
+    {
+        if(!inuse(m, i)) continue;
+        const int* links = m.navpts[i].links;
+        for(int k = 0; k < numoflinks; ++k)
+        {
+            int t = links[k];
+            if(!inuse(m, t) || t == i || std::find(links, links + k, t) != links + k) continue;
+            blockedlink b;
+            b.from = i;
+            b.to = t;
+            if(first_wall_between(m, navpt_position(m.navpts[i]), navpt_position(m.navpts[t]), b.barrier, b.at))
+                found.push_back(b);
+        }
+    }
+    return found;
+}
+
+std::string item_word(const gameobject& o)
+{
+    if(o.kind != kinditem) return std::string();
+    int s = o.subtype;
+    if(s >= firstweaponitem && s < firstammoitem) return "weapon";
+    if(s >= firstammoitem && s < healthitem) return "ammunition";
+    if(s == healthitem) return "health";
+    if(s >= firstpowerupitem && s <= lastpowerupitem) return "power-up";
+    if(s == ballitem) return "ball";
+    if(s >= firstflagitem && s <= lastflagitem) return "flag";
+    return std::string();
+}
+
+std::vector<int> unreached_items(const gamemap& m)
+{
+    std::vector<int> found;
+    bool anypoint = false;
+    for(int i = 0; i < numofnavpts; ++i) anypoint = anypoint || inuse(m, i);
+    if(!anypoint) return found;
+    for(int i = 0; i < numofobjects; ++i)
+    {
+        const gameobject& o = m.objects[i];
+        if(o.model < 0 || item_word(o).empty()) continue;
+        bool near = false;
+        for(int p = 0; p < numofnavpts && !near; ++p)
+            near = inuse(m, p) && vdist(o.pos, navpt_position(m.navpts[p])) <= itemreach;
+        if(!near) found.push_back(i);
+    }
+    return found;
+}
+
+navfindings find_navigation_problems(const gamemap& m)
+{
+    navfindings f;
+    f.graph = analyse_navigation(m);
+    f.blocked = blocked_links(m);
+    f.unreached = unreached_items(m);
+    return f;
+}

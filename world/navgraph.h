@@ -1,0 +1,77 @@
+// navgraph.h: the navigation points as the computer players use them: which groups of points are
+// cut off from the rest, which links run one way only, the shortest route between two points, the
+// links that pass through a wall and the items no point leads to.
+#pragma once
+
+#include "world/level.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Points that all reach one another, and how they stand to the main group.
+struct navgroup
+{
+    std::vector<int> points;
+    bool reachable = false; // the main group reaches them
+    bool reaches = false;   // they reach the main group
+};
+
+struct navanalysis
+{
+    int used = 0;                           // points in use
+    std::vector<int> main;                  // the largest group of points that all reach one another
+    std::vector<navgroup> cutoff;           // every other such group, by their lowest point
+    std::vector<std::pair<int, int>> oneway; // links a -> b with no link b -> a (a != b)
+    bool cutoffpoint[numofnavpts] = {};     // the point belongs to a cut-off group
+};
+
+// Links count between points in use; a link to a point outside 0..199 or not in use leads nowhere.
+navanalysis analyse_navigation(const gamemap& m);
+
+bool navpt_in_use(const gamemap& m, int i);
+v3dpoint navpt_position(const navpt& n);
+
+// The way the computer players go from one point to another: the shortest along the links by
+// length (straight lines between the points).
+struct navroute
+{
+    std::vector<int> points; // from .. to; empty when there is no route
+    float length = 0;
+    int links() const { return points.empty() ? 0 : int(points.size()) - 1; }
+};
+navroute shortest_route(const gamemap& m, int from, int to);
+
+// The point in use nearest to p, or -1 when none is.
+int nearest_navpt(const gamemap& m, v3dpoint p);
+
+// A link that passes through a wall barrier (types 0, 4 and 5): the first wall met going from its
+// start, and where.
+struct blockedlink
+{
+    int from = -1, to = -1;
+    int barrier = -1;
+    v3dpoint at;
+};
+// Every stored link between points in use (each direction, each once) that a wall blocks.
+std::vector<blockedlink> blocked_links(const gamemap& m);
+// The first wall barrier the segment a..b passes through, nearest to a; false when none does.
+bool first_wall_between(const gamemap& m, v3dpoint a, v3dpoint b, int& barrier, v3dpoint& at);
+
+// Items the computer players fetch want a navigation point this near.
+const float itemreach = 20;
+// Objects holding an item (weapon, ammunition, health, power-up, ball, flag) with no navigation
+// point in use within itemreach; none when the level has no navigation points at all.
+std::vector<int> unreached_items(const gamemap& m);
+// What an item is, in a word: "weapon", "ammunition", "health", "power-up", "ball", "flag"; empty
+// for an object that is not a known item.
+std::string item_word(const gameobject& o);
+
+// What navigation mode marks, found together.
+struct navfindings
+{
+    navanalysis graph;
+    std::vector<blockedlink> blocked;
+    std::vector<int> unreached;
+};
+navfindings find_navigation_problems(const gamemap& m);

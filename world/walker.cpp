@@ -1,0 +1,312 @@
+// walker.cpp: the walker against the level's barriers: floors under its middle, walls round its
+// cylinder, ceilings over its head, one short move at a time.
+#include "world/walker.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace walkerbuild;
+
+// Heights and distances closer than this count as the same: barriers built on the 10-unit grid
+// meet exactly, and the walker rests exactly on a floor or against a wall.
+const float touch = 1e-3f;
+// Walls are pushed back this far at most in one pass; more passes for corners.
+const int wallpasses = 4;
+
+walktriangle maketriangle(v3dpoint a, v3dpoint b, v3dpoint c, int barrier)
+{
+    walktriangle t;
+    t.p[0] = a;
+    t.p[1] = b;
+    t.p[2] = c;
+    t.low = v3d(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::min({a.z, b.z, c.z}));
+    t.high = v3d(std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y}), std::max({a.z, b.z, c.z}));
+    t.barrier = barrier;
+    return t;
+}
+
+// The height of triangle t over (x, z), when (x, z) lies in the triangle seen from above (its
+// edges included); false for a triangle standing on its edge.
+bool height_at(const walktriangle& t, float x, float z, float& y)
+{
+    if(x < t.low.x - touch || x > t.high.x + touch || z < t.low.z - touch || z > t.high.z + touch) return false;
+    const v3dpoint &a = t.p[0], &b = t.p[1], &c = t.p[2];
+    double d = double(b.z - c.z) * (a.x - c.x) + double(c.x - b.x) * (a.z - c.z);
+    if(std::fabs(d) < 1e-6) return false;
+    double l1 = (double(b.z - c.z) * (x - c.x) + double(c.x - b.x) * (z - c.z)) / d;
+    double l2 = (double(c.z - a.z) * (x - c.x) + double(a.x - c.x) * (z - c.z)) / d;
+    double l3 = 1 - l1 - l2;
+    const double edge = 1e-5;
+    if(l1 < -edge || l2 < -edge || l3 < -edge) return false;
+    y = float(l1 * a.y + l2 * b.y + l3 * c.y);
+    return true;
+}
+
+// The highest (or lowest) of the triangles over (x, z) with a height in [low, high]; false when
+// there is none.
+bool heightover(const std::vector<walktriangle>& list, float x, float z, float low, float high, bool highest,
+                float& found)
+{
+    bool any = false;
+    for(const walktriangle& t : list)
+    {
+        if(t.high.y < low || t.low.y > high) continue;
+        float y;
+        if(height_at(t, x, z, y) && y >= low && y <= high && (!any || (highest ? y > found : y < found)))
+        {
+            found = y;
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool highestfloor(const walkbarriers& b, float x, float z, float low, float high, float& found)
+{
+    return heightover(b.floors, x, z, low, high, true, found);
+}
+
+bool lowestceiling(const walkbarriers& b, float x, float z, float low, float high, float& found)
+{
+    return heightover(b.ceilings, x, z, low, high, false, found);
+}
+
+struct flatpoint
+{
+    float x, z;
+};
+
+// The part of triangle t between heights y0 and y1, seen from above: a convex polygon of up to five
+// corners (fewer for a wall standing upright, whose polygon is a line). Returns the corner count.
+int slab(const walktriangle& t, float y0, float y1, flatpoint* out)
+{
+    v3dpoint a[5], b[5];
+    int n = 3;
+    std::copy(t.p, t.p + 3, a);
+    // Keeps the side of height `h` given by `sign` (+1: above it, -1: below it).
+    auto clip = [](const v3dpoint* in, int count, v3dpoint* res, float h, float sign) {
+        int m = 0;
+        for(int i = 0; i < count; ++i)
+        {
+            const v3dpoint &p = in[i], &q = in[(i + 1) % count];
+            float dp = (p.y - h) * sign, dq = (q.y - h) * sign;
+            if(dp >= 0) res[m++] = p;
+            if((dp >= 0) != (dq >= 0))
+            {
+                float s = dp / (dp - dq);
+                res[m++] = v3d(p.x + s * (q.x - p.x), h, p.z + s * (q.z - p.z));
+            }
+        }
+        return m;
+    };
+    n = clip(a, n, b, y0, 1);
+    if(n == 0) return 0;
+    n = clip(b, n, a, y1, -1);
+    for(int i = 0; i < n; ++i) out[i] = flatpoint{a[i].x, a[i].z};
+    return n;
+}
+
+// The point of segment p..q nearest to c.
+flatpoint nearestonsegment(flatpoint c, flatpoint p, flatpoint q)
+{
+    float dx = q.x - p.x, dz = q.z - p.z;
+    float l = dx * dx + dz * dz;
+    float s = l > 0 ? std::clamp(((c.x - p.x) * dx + (c.z - p.z) * dz) / l, 0.0f, 1.0f) : 0.0f;
+    return flatpoint{p.x + s * dx, p.z + s * dz};
+}
+
+// The point of the convex polygon nearest to c; c itself when it lies inside.
+flatpoint nearestonpolygon(flatpoint c, const flatpoint* poly, int n)
+{
+    flatpoint best = poly[0];
+    float bestd = 1e30f;
+    int positive = 0, negative = 0;
+    for(int i = 0; i < n; ++i)
+    {
+        flatpoint p = poly[i], q = poly[(i + 1) % n];
+        flatpoint s = nearestonsegment(c, p, q);
+        float d = (s.x - c.x) * (s.x - c.x) + (s.z - c.z) * (s.z - c.z);
+        if(d < bestd)
+        {
+            bestd = d;
+            best = s;
+        }
+        float cross = (q.x - p.x) * (c.z - p.z) - (q.z - p.z) * (c.x - p.x);
+        if(cross > 1e-6f) ++positive;
+        else if(cross < -1e-6f) ++negative;
+    }
+    if(n >= 3 && (positive == n || negative == n)) return c;
+    return best;
+}
+
+// Pushes the cylinder standing at `feet` out of the walls it overlaps between feet.y + lowcut and
+// its top, each along the line from the wall's nearest point. False when it stays inside a wall
+// (in a sharp corner, or in a wall seen flat from above): the caller keeps the last place.
+bool pushoutofwalls(const walkbarriers& b, v3dpoint& feet, float lowcut)
+{
+    float y0 = feet.y + lowcut + touch, y1 = feet.y + height - touch;
+    for(int pass = 0; pass < wallpasses; ++pass)
+    {
+        bool inside = false, pushed = false;
+        for(const walktriangle& t : b.walls)
+        {
+            if(t.high.y <= y0 || t.low.y >= y1 || t.high.x < feet.x - radius || t.low.x > feet.x + radius ||
+               t.high.z < feet.z - radius || t.low.z > feet.z + radius)
+                continue;
+            flatpoint poly[5];
+            int n = slab(t, y0, y1, poly);
+            if(n == 0) continue;
+            flatpoint c{feet.x, feet.z};
+            flatpoint q = nearestonpolygon(c, poly, n);
+            float dx = c.x - q.x, dz = c.z - q.z;
+            float d = std::sqrt(dx * dx + dz * dz);
+            if(d >= radius - touch) continue;
+            if(d < touch)
+            {
+                inside = true;
+                continue;
+            }
+            float k = (radius - d) / d;
+            feet.x += dx * k;
+            feet.z += dz * k;
+            pushed = true;
+        }
+        if(inside) return false;
+        if(!pushed) return true;
+    }
+    return false;
+}
+
+// One short move: horizontally by (dx, dz), then up or down by the speed over dt.
+void substepwalker(walker& w, const walkbarriers& b, float dx, float dz, float dt)
+{
+    v3dpoint before = w.feet;
+    // On a floor, or coming down, the walker steps over what lies within a step of its feet; going
+    // up it meets a wall with the whole of its height, so a jump never ends inside a step.
+    bool stepping = w.grounded || w.vy <= 0;
+    float lowcut = stepping ? stepheight : 0;
+    w.feet.x += dx;
+    w.feet.z += dz;
+    if(!pushoutofwalls(b, w.feet, lowcut))
+    {
+        w.feet.x = before.x;
+        w.feet.z = before.z;
+    }
+    float up;
+    if(stepping && highestfloor(b, w.feet.x, w.feet.z, w.feet.y + touch, w.feet.y + stepheight, up))
+    {
+        float ceiling;
+        if(lowestceiling(b, w.feet.x, w.feet.z, w.feet.y + height - touch, up + height, ceiling))
+        {
+            // No room for the head up there.
+            w.feet.x = before.x;
+            w.feet.z = before.z;
+        }
+        else
+        {
+            w.feet.y = up;
+            w.vy = 0;
+            w.grounded = true;
+        }
+    }
+
+    if(w.grounded)
+    {
+        float ground;
+        if(highestfloor(b, w.feet.x, w.feet.z, w.feet.y - stepheight, w.feet.y + touch, ground))
+        {
+            w.feet.y = ground;
+            return;
+        }
+        w.grounded = false; // walked off an edge
+        w.vy = 0;
+    }
+    // Exact for a constant pull, so the jump's height does not depend on the frame rate.
+    float next = w.feet.y + w.vy * dt - gravity * dt * dt / 2;
+    w.vy -= gravity * dt;
+    if(w.vy > 0)
+    {
+        float ceiling;
+        if(lowestceiling(b, w.feet.x, w.feet.z, w.feet.y + height - touch, next + height, ceiling))
+        {
+            next = ceiling - height;
+            w.vy = 0;
+        }
+    }
+    else
+    {
+        float floor;
+        if(highestfloor(b, w.feet.x, w.feet.z, next, w.feet.y + touch, floor))
+        {
+            next = floor;
+            w.vy = 0;
+            w.grounded = true;
+        }
+    }
+    w.feet.y = next;
+}
+
+} // namespace
+
+walkbarriers gather_walk_barriers(const gamemap& m)
+{
+    walkbarriers b;
+    for(int i = 0; i < numofbarriers; ++i)
+    {
+        const mapbarrier& r = m.barriers[i];
+        std::vector<walktriangle>* list = nullptr;
+        if(r.type == barrierfloor) list = &b.floors;
+        else if(r.type == barrierceiling) list = &b.ceilings;
+        else if(is_wall_barrier(r.type)) list = &b.walls;
+        if(!list) continue;
+        const v3dpoint* c = r.corners;
+        list->push_back(maketriangle(c[0], c[1], c[2], i));
+        list->push_back(maketriangle(c[0], c[2], c[3], i));
+        if(r.type == barrierfloor)
+            for(int k = 0; k < 4; ++k)
+            {
+                b.lowestfloor = b.anyfloor ? std::min(b.lowestfloor, c[k].y) : c[k].y;
+                b.anyfloor = true;
+            }
+    }
+    return b;
+}
+
+bool floor_below(const walkbarriers& b, v3dpoint p, float& height, float reach)
+{
+    return highestfloor(b, p.x, p.z, reach < 0 ? -1e30f : p.y - reach, p.y + touch, height);
+}
+
+walker place_walker(const walkbarriers& b, v3dpoint feet)
+{
+    walker w;
+    w.feet = feet;
+    v3dpoint before = feet;
+    if(!pushoutofwalls(b, w.feet, stepheight)) w.feet = before;
+    // Pushed off the floor's edge: it falls from there.
+    float ground;
+    w.grounded = highestfloor(b, w.feet.x, w.feet.z, w.feet.y - touch, w.feet.y + touch, ground);
+    return w;
+}
+
+void step_walker(walker& w, const walkbarriers& b, const walkintent& in, double dt)
+{
+    if(dt <= 0) return;
+    if(in.jump && w.grounded)
+    {
+        w.vy = std::sqrt(2 * gravity * jumpheight);
+        w.grounded = false;
+    }
+    float dx = float(in.vx * dt), dz = float(in.vz * dt);
+    float reach = std::max(std::sqrt(dx * dx + dz * dz), std::fabs(w.vy) * float(dt) / 4);
+    int steps = std::clamp(int(std::ceil(reach / substep)), 1, 256);
+    for(int s = 0; s < steps; ++s) substepwalker(w, b, dx / float(steps), dz / float(steps), float(dt) / float(steps));
+}
+
+bool fallen_through(const walker& w, const walkbarriers& b)
+{
+    float below = b.anyfloor ? b.lowestfloor : 0;
+    return w.feet.y < below - falldepth;
+}
