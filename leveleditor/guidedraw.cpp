@@ -4,6 +4,7 @@
 
 #include "core/display.h"
 #include "core/textures.h"
+#include "geometry/cursor3d.h"
 #include "geometry/modeldraw.h"
 
 #include <GL/gl.h>
@@ -61,16 +62,6 @@ void wirebox(const worldbox& b)
     glEnd();
 }
 
-void cross(v3dpoint p)
-{
-    vertex(p.x - markreach, p.y, p.z);
-    vertex(p.x + markreach, p.y, p.z);
-    vertex(p.x, p.y - markreach, p.z);
-    vertex(p.x, p.y + markreach, p.z);
-    vertex(p.x, p.y, p.z - markreach);
-    vertex(p.x, p.y, p.z + markreach);
-}
-
 void outline(const v3dpoint* corners)
 {
     for(int c = 0; c < 4; ++c)
@@ -93,14 +84,12 @@ void marks(const gamemap& m, const levelentries& e)
         vertex(p[2]);
     }
     for(int i : e.barriers)
-    {
-        const mapbarrier& b = m.barriers[i];
-        if(is_spawn_type(b.type)) cross(b.corners[0]);
-        else outline(b.corners);
-    }
-    for(int i : e.objects) cross(m.objects[i].pos);
-    for(int i : e.navpts) cross(v3d(m.navpts[i].x, m.navpts[i].y, m.navpts[i].z));
+        if(!is_spawn_type(m.barriers[i].type)) outline(m.barriers[i].corners);
     glEnd();
+    for(int i : e.barriers)
+        if(is_spawn_type(m.barriers[i].type)) draw_cross(m.barriers[i].corners[0], markreach);
+    for(int i : e.objects) draw_cross(m.objects[i].pos, markreach);
+    for(int i : e.navpts) draw_cross(v3d(m.navpts[i].x, m.navpts[i].y, m.navpts[i].z), markreach);
 }
 
 } // namespace
