@@ -43,8 +43,10 @@ void levelframe(leveleditor& ed)
 {
     drawlevel(ed);
     followcursor(ed);
+    drawgrid(ed);
     drawmodeview(ed);
     drawhelp(ed);
+    drawhud(ed);
     drawstatus(ed);
     drawoverlay(ed.shell);
     presentframe(ed.shell);

@@ -20,10 +20,12 @@ std::unique_ptr<leveleditor> make_leveleditor()
     ed->shell.doc.read = [e](const std::string& file) { return e->themap->load_map(file, e->maketextures); };
     ed->shell.doc.recoveryfile = "autosave.map";
     ed->shell.ownsescape = [e] { return e->walk.on; }; // Esc ends a walk, not the editor
-    // The level, then the edit cube and the clipboard, which are undone but not saved with the level.
+    // The level, then the edit cube and the clipboard, which are undone but not saved with the level,
+    // and the selection, which goes back with the changes it went with.
     watchlevel(ed->shell.changes, *ed->themap, &ed->maketextures);
     ed->shell.changes.watcharray<v3dcube>(&ed->editcube, 1, samecube, false);
     ed->shell.changes.watcharray<v3dcube>(ed->cubeclipboard, numofclipcubes, samecube, false);
+    ed->shell.changes.watcharray<selectionstate>(&ed->selection, 1, sameselection, false).follows = true;
     return ed;
 }
 
@@ -45,6 +47,10 @@ void reseteditingstate(leveleditor& ed)
     set_as_default(ed.objtemplate);
     ed.mouseaccx = ed.mouseaccy = 0;
     ed.selectedface = 0;
+    ed.selection = selectionstate();
+    ed.selectionfrom = modecubes;
+    ed.copied.reset();
+    ed.showgrid = true;
     for(int n = 0; n < numofclipcubes; ++n) storecube(ed, n);
 }
 
@@ -64,12 +70,16 @@ void levelinput(leveleditor& ed)
     selectionkeys(ed);
     removekeys(ed);
     filecommands(ed);
+    keepselection(ed);
 }
 
 void modekeys(leveleditor& ed)
 {
     if(vkey(KEY_SPACE)) ed.showhelp = !ed.showhelp;
-    if(vkey(KEY_END)) ed.editmode = (ed.editmode + 1) % numofeditmodes;
+    // From the selection tool End goes on from the mode the tool was turned on over.
+    if(vkey(KEY_END)) ed.editmode = ((ed.editmode == modeselection ? ed.selectionfrom : ed.editmode) + 1) % numofeditmodes;
+    if(vkey(KEY_B)) toggleselectiontool(ed);
+    if(vkey(KEY_H)) ed.showgrid = !ed.showgrid;
     if(vkey(KEY_TAB)) openmodebrowser(ed);
     walkkeys(ed);
 }
@@ -81,6 +91,7 @@ void modecommands(leveleditor& ed)
     case modecubes: cubecommands(ed); break;
     case modeobjects: objectcommands(ed); break;
     case modenavpts: navcommands(ed); break;
+    case modeselection: selectioncommands(ed); break;
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "leveleditor/leveleditor.h"
 
-// The editor in its window: the drawing library (frame.cpp, drawing.cpp).
+// The editor in its window: the drawing library (frame.cpp, drawing.cpp, guidedraw.cpp).
 // Start-up after the display is open: the window's prompt and texture maker, camera, model roster,
 // animations, weapon table, editing state, a cleared first picture.
 void startleveleditor(leveleditor& ed);
@@ -15,6 +15,11 @@ void drawlevel(leveleditor& ed);
 void drawmodeview(leveleditor& ed);
 void drawhelp(const leveleditor& ed);
 void drawstatus(const leveleditor& ed);
+// guidedraw.cpp: the grid on the cursor's plane (H), the selection tool's wire box with marks on
+// what it holds, and the numbers on screen (hudlines).
+void drawgrid(const leveleditor& ed);
+void drawselectionview(const leveleditor& ed);
+void drawhud(const leveleditor& ed);
 // Walking: the walk's heads-up lines (playdraw.cpp).
 void drawwalkview(const leveleditor& ed);
 // Navigation mode's marks over the points and links: cut-off points orange, links through a wall

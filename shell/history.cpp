@@ -36,27 +36,38 @@ bool history::record()
 
     step made;
     step& s = extend ? steps[at - 1] : made;
+    // What changed; a following table's change alone makes no step.
+    std::vector<std::pair<watchedtable*, size_t>> changed;
     bool any = false;
     for(auto& t : tables)
         for(size_t i = 0; i < t->count(); ++i)
-        {
-            if(!t->changed(i)) continue;
-            any = true;
-            bool known = false;
-            if(extend) // an entry the drag already holds keeps its value from before the drag
-                for(size_t c = 0; c < s.changes.size() && !known; ++c)
-                    known = s.tables[c] == t.get() && s.changes[c]->index == i;
-            if(known)
+            if(t->changed(i))
             {
-                t->resetshadowentry(i);
-                continue;
+                changed.emplace_back(t.get(), i);
+                any = any || !t->follows;
             }
-            s.changes.push_back(t->take(i));
-            s.tables.push_back(t.get());
-            s.document = s.document || t->document;
-            s.bytes += s.changes.back()->bytes();
-            if(extend) totalbytes += s.changes.back()->bytes();
+    for(auto [t, i] : changed)
+    {
+        if(!any)
+        {
+            t->resetshadowentry(i);
+            continue;
         }
+        bool known = false;
+        if(extend) // an entry the drag already holds keeps its value from before the drag
+            for(size_t c = 0; c < s.changes.size() && !known; ++c)
+                known = s.tables[c] == t && s.changes[c]->index == i;
+        if(known)
+        {
+            t->resetshadowentry(i);
+            continue;
+        }
+        s.changes.push_back(t->take(i));
+        s.tables.push_back(t);
+        s.document = s.document || t->document;
+        s.bytes += s.changes.back()->bytes();
+        if(extend) totalbytes += s.changes.back()->bytes();
+    }
     if(!any || extend) return any;
 
     // A new step: the undone ones are dropped.

@@ -30,6 +30,10 @@ public:
     virtual ~watchedtable() = default;
     virtual size_t count() const = 0;
     bool document = true;
+    // A table that follows the others (what is selected, say): its changes join a step only when
+    // another table changed in the same frame, so choosing alone makes no step, while undo puts it
+    // back with the changes it went with.
+    bool follows = false;
 
     // What the history asks of a table.
     class change;

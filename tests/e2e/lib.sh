@@ -248,7 +248,7 @@ button() { hold_button "$1"; release_button "$1"; }
 # wheel <up|down> [notches]: one wheel notch at a time, each read by a frame of its own.
 wheel()
 {
-    local b=4 n=${2:-1} z
+    local b=4 n=${2:-1} z k
     [ "$1" = down ] && b=5
     for ((k = 0; k < n; k++)); do
         frame_read; z=$frame_z
