@@ -77,6 +77,7 @@ void framefull(benchmark::State& state) { frames(state, fullmodels); }
 // The same frame with every object copied from the roster before it is drawn, as before.
 void framecopying(benchmark::State& state)
 {
+    draw_level_copying(*editor->themap, editor->camera, fofs);
     for(auto _ : state)
     {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

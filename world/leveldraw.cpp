@@ -8,6 +8,7 @@
 #include "geometry/batchdraw.h"
 #include "geometry/quadgroups.h"
 #include "geometry/cursor3d.h"
+#include "geometry/quadsetdraw.h"
 #include "geometry/modeldraw.h"
 #include "geometry/quaddraw.h"
 #include "world/labeldraw.h"
@@ -126,12 +127,14 @@ const float tiegap = 0.75f;
 
 } // namespace
 
-// The level's objects as drawing keeps them between frames. Objects that nothing poses or paints
-// are static: their quads, placed in world coordinates and gathered by texture near and far, live
-// in two vertex buffers made again only when an object, or a roster model that one of them shows,
-// changes. Posed objects are gathered anew each frame.
+// The level as drawing keeps it between frames. Its quads are gathered by texture in a vertex
+// buffer that follows them (quadsetdrawing). Objects that nothing poses or paints are static: their
+// quads, placed in world coordinates and gathered by texture near and far, live in two vertex
+// buffers made again only when an object, or a roster model that one of them shows, changes. Posed
+// objects are gathered anew each frame.
 struct leveldrawcache
 {
+    quadsetdrawing levelquads{tiegap};
     objectstand stands[numofobjects];
     bool instatic[numofobjects] = {};
     std::vector<int> usedmodels;                        // roster slots the objects show
@@ -200,6 +203,12 @@ struct leveldrawcache
 
 namespace {
 
+leveldrawcache& cacheof(gamemap& map)
+{
+    if(!map.drawing.cache) map.drawing.cache = std::make_shared<leveldrawcache>();
+    return *map.drawing.cache;
+}
+
 // The state drawing a model's quads one by one leaves: the last quad's texture and colour, the
 // texture coordinates of the last quad that sends them, the model's placement.
 struct leftstate
@@ -244,8 +253,7 @@ struct leftstate
 // matrix as drawing every object in turn leaves them.
 void draw_objects(gamemap& map, const v3dcamera& cam, double fofs)
 {
-    if(!map.drawing.cache) map.drawing.cache = std::make_shared<leveldrawcache>();
-    leveldrawcache& c = *map.drawing.cache;
+    leveldrawcache& c = cacheof(map);
     if(!c.uptodate(map)) c.makestatic(map);
     c.drawnnear.assign(numofobjects, false);
     c.drawnfar.assign(numofobjects, false);
@@ -318,9 +326,7 @@ void gamemap::draw_me2(v3dcamera cam, double fofs, int who, int sel)
     }
 
     apply_camera(cam);
-    for(int i = 0; i < numofmapquads; ++i)
-        if(mapquads[i].used) draw_v3dquad(mapquads[i], i == sel, true);
-
+    cacheof(*this).levelquads.draw(mapquads, numofmapquads, sel);
     draw_objects(*this, cam, fofs);
 
     bool fromeyes = ownview && teskers[who].eyeview > 0;
@@ -371,8 +377,7 @@ void gamemap::draw_barriers(v3dcamera cam, double, int sel)
 
 void gamemap::draw_navpts(v3dcamera cam, double, int sel)
 {
-    if(!drawing.cache) drawing.cache = std::make_shared<leveldrawcache>();
-    leveldrawcache& cache = *drawing.cache;
+    leveldrawcache& cache = cacheof(*this);
     if(!cache.labels || cache.labelfont != comicfont) cache.labels = std::make_unique<labelbatch>(comicfont);
     cache.labelfont = comicfont;
     labelbatch& labels = *cache.labels;
