@@ -1,6 +1,6 @@
 // reload_test.cpp: roster models, the sky box and the texture set read again when their files
 // change on disk.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 #include "tests/support/tempfolder.h"
 
 #include "geometry/modelfile.h"

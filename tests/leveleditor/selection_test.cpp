@@ -1,6 +1,6 @@
 // selection_test.cpp: the selection tool on the record: B and End, choosing the box, the keys that
 // move, copy, turn, mirror and remove it, F4 and F8, the undo step of each, and the numbers on screen.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 #include "tests/support/tempfolder.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // partmove_test.cpp: K held moves, turns and scales the selected quad's body part or the whole model.
-#include "tests/modeleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 #include <cmath>
 #include <string>
