@@ -7,6 +7,7 @@
 #include "geometry/posing.h"
 #include "geometry/batchdraw.h"
 #include "geometry/quadgroups.h"
+#include "geometry/cursor3d.h"
 #include "geometry/quadsetdraw.h"
 #include "geometry/modeldraw.h"
 #include "geometry/quaddraw.h"
@@ -35,18 +36,6 @@ const char navroles[] = "RAG";
 const int lastroletype = (sizeof navroles - 1) * numofteams;
 
 void vertex(const v3dpoint& p) { glVertex3f(p.x, p.y, p.z); }
-
-void cross(float x, float y, float z)
-{
-    glBegin(GL_LINES);
-    glVertex3f(x - crossarm, y, z);
-    glVertex3f(x + crossarm, y, z);
-    glVertex3f(x, y - crossarm, z);
-    glVertex3f(x, y + crossarm, z);
-    glVertex3f(x, y, z - crossarm);
-    glVertex3f(x, y, z + crossarm);
-    glEnd();
-}
 
 void teamcolour(int team) { glColor3d(teamcolors[team][0], teamcolors[team][1], teamcolors[team][2]); }
 
@@ -371,7 +360,7 @@ void gamemap::draw_barriers(v3dcamera cam, double, int sel)
         else teamcolour(type - barrierteamspawn);
         if(spawn)
         {
-            cross(b.corners[0].x, b.corners[0].y, b.corners[0].z);
+            draw_cross(b.corners[0], crossarm);
             continue;
         }
         glBegin(GL_LINES);
@@ -401,7 +390,7 @@ void gamemap::draw_navpts(v3dcamera cam, double, int sel)
         {
             if(i == sel) glColor3f(1, 1, 1);
             else glColor3f(1, 0, 1);
-            cross(n.x, n.y, n.z);
+            draw_cross(v3d(n.x, n.y, n.z), crossarm);
             navlabel(labels, n, cam, -1, 255, 255, 255, std::to_string(i));
             if(n.type >= 1 && n.type <= lastroletype)
             {
