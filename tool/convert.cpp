@@ -141,11 +141,14 @@ struct modelimport
         v3dquad& q = model->quads[next++];
         q.used = true;
         give_surface(q, f.look);
+        bool held = true;
         for(int c = 0; c < 4; ++c)
         {
             q.points[c] = f.points[c];
-            whole_texcoords(f.st[c], q.texcoords[c], rounded);
+            held = whole_texcoords(f.st[c], q.texcoords[c], rounded) && held;
         }
+        if(std::string why = unkept_face(q.points, held); !why.empty() && problem.empty())
+            problem = "face " + std::to_string(faces) + ": " + why;
     }
 
     // Why the faces do not fit a model, or "".

@@ -323,6 +323,7 @@ struct levelimport
     const aiMesh* lastmesh = nullptr;
     std::vector<int> named; // the slots the node's or mesh's name lists
     size_t namedat = 0;
+    std::string unkept; // the first face whose numbers a level cannot keep, and why
 
     explicit levelimport(const convertoptions& o) : o(o) {}
 
@@ -374,14 +375,18 @@ struct levelimport
         give_surface(quad, look_of(q));
         // Turned over, a face keeps its first corner and runs the other way.
         const int order[2][4] = {{0, 1, 2, 3}, {0, 3, 2, 1}};
+        bool held = true;
         for(int c = 0; c < 4; ++c)
         {
             int from = order[o.flip ? 1 : 0][c];
             const v3dpoint& p = q.points[from];
             quad.points[c] = v3d(float(p.x * o.scale + o.offset[0]), float(p.y * o.scale + o.offset[1]),
                                  float(p.z * o.scale + o.offset[2]));
-            if(q.hasst) whole_texcoords(q.st[from], quad.texcoords[c], rounded);
+            if(q.hasst) held = whole_texcoords(q.st[from], quad.texcoords[c], rounded) && held;
         }
+        if(std::string why = unkept_face(quad.points, held); !why.empty() && unkept.empty())
+            unkept = "face " + std::to_string(faces.size() + 1) + ": " + why +
+                     (o.scale != 1 || o.offset[0] || o.offset[1] || o.offset[2] ? " (placed by --scale and --offset)" : "");
         f.noarea = shape_of_quad(quad.points).noarea;
         faces.push_back(f);
     }
@@ -524,6 +529,7 @@ int import_level(const convertoptions& o, std::ostream& err)
     int barriers = 0;
     for(const levelface& f : in.faces) barriers += !o.nobarriers && !f.noarea;
     if(r && in.faces.empty()) r = failure("the file holds no faces", o.input);
+    if(r && !in.unkept.empty()) r = failure(in.unkept, o.input);
     if(r)
         if(std::string problem = room_problem(*m, o, int(in.faces.size()), barriers); !problem.empty())
             r = failure(problem, o.input);

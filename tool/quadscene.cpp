@@ -398,8 +398,15 @@ outcome read_scene_quads(const std::string& path, std::ostream& err,
     return r;
 }
 
-void whole_texcoords(const float st[2], int out[2], int& rounded)
+bool whole_texcoords(const float st[2], int out[2], int& rounded)
 {
+    // Well inside what an int holds: a texture repeated a million times is already no texture.
+    const float largest = 1e6f;
+    if(!(std::fabs(st[0]) <= largest && std::fabs(st[1]) <= largest))
+    {
+        out[0] = out[1] = 0;
+        return false;
+    }
     bool changed = false;
     for(int k = 0; k < 2; ++k)
     {
@@ -407,4 +414,13 @@ void whole_texcoords(const float st[2], int out[2], int& rounded)
         changed = changed || std::fabs(st[k] - float(out[k])) > 1e-4f;
     }
     rounded += changed;
+    return true;
+}
+
+std::string unkept_face(const v3dpoint points[4], bool texcoordsheld)
+{
+    for(int c = 0; c < 4; ++c)
+        if(!std::isfinite(points[c].x) || !std::isfinite(points[c].y) || !std::isfinite(points[c].z))
+            return "corner " + std::to_string(c + 1) + " lies beyond the numbers a file holds";
+    return texcoordsheld ? std::string() : "its texture coordinates are beyond a million repeats";
 }

@@ -134,5 +134,8 @@ outcome read_scene_quads(const std::string& path, std::ostream& err,
                          const std::function<void(const aiNode& node, const scenequad& q)>& face);
 
 // A corner's texture coordinates as the formats keep them: the nearest whole numbers; `rounded`
-// counts a corner whose coordinates changed by more than a trace.
-void whole_texcoords(const float st[2], int out[2], int& rounded);
+// counts a corner whose coordinates changed by more than a trace. False, with 0, 0, for
+// coordinates beyond the whole numbers a file holds.
+bool whole_texcoords(const float st[2], int out[2], int& rounded);
+// Why a face cannot be kept as a quad (a corner beyond the numbers a file holds), or "".
+std::string unkept_face(const v3dpoint points[4], bool texcoordsheld);

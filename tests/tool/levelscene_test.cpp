@@ -256,6 +256,18 @@ TEST(levelscene, what_does_not_fit_is_refused_and_nothing_written)
     EXPECT_FALSE(std::filesystem::exists("many.map") || std::filesystem::exists("walls.map"));
     EXPECT_EQ(run({"convert", "walls.obj", "walls.map", "--no-barriers"}).status, 0);
 
+    // Numbers a level cannot keep: placed beyond what a float holds, texture coordinates beyond
+    // any sensible repeat. Refused, not written as zeros.
+    writefile("big.obj", "v 0 0 0\nv 10 0 0\nv 10 10 0\nvt 0 0\nvt 1e12 0\nvt 1 1\nf 1 2 3\nf 1/1 2/2 3/3\n");
+    r = run({"convert", "big.obj", "big.map", "--scale", "1e38"});
+    EXPECT_EQ(r.err, "big.obj: error: face 1: corner 2 lies beyond the numbers a file holds (placed by --scale and "
+                     "--offset)\n");
+    r = run({"convert", "big.obj", "big.map"});
+    EXPECT_EQ(r.err.substr(r.err.find("error")), "error: face 2: its texture coordinates are beyond a million repeats\n");
+    r = run({"convert", "big.obj", "big.mdl"});
+    EXPECT_EQ(r.err.substr(r.err.find("error")), "error: face 2: its texture coordinates are beyond a million repeats\n");
+    EXPECT_FALSE(std::filesystem::exists("big.map") || std::filesystem::exists("big.mdl"));
+
     struct misuse { std::vector<std::string> args; std::string said; };
     const misuse cases[] = {
         {{"convert", "walls.obj", "w.mdl", "--into", "x.map"},
