@@ -16,12 +16,16 @@ std::unique_ptr<leveleditor> make_leveleditor()
     ed->shell.doc.kind = "level";
     ed->shell.doc.write = [e](std::ostream& out) { e->themap->save_map(out); };
     // A damaged file leaves the level on screen as it was.
-    ed->shell.doc.read = [e](const std::string& file) { return e->themap->load_map(file, e->loadtextures); };
+    ed->maketextures = [e](const std::string& file) { return maketextureset(*e, file); };
+    ed->shell.doc.read = [e](const std::string& file) { return e->themap->load_map(file, e->maketextures); };
     ed->shell.doc.recoveryfile = "autosave.map";
-    // The level, then the edit cube and the clipboard, which are undone but not saved with the level.
-    watchlevel(ed->shell.changes, *ed->themap, &ed->loadtextures);
+    ed->shell.ownsescape = [e] { return e->walk.on; }; // Esc ends a walk, not the editor
+    // The level, then the edit cube and the clipboard, which are undone but not saved with the level,
+    // and the selection, which goes back with the changes it went with.
+    watchlevel(ed->shell.changes, *ed->themap, &ed->maketextures);
     ed->shell.changes.watcharray<v3dcube>(&ed->editcube, 1, samecube, false);
     ed->shell.changes.watcharray<v3dcube>(ed->cubeclipboard, numofclipcubes, samecube, false);
+    ed->shell.changes.watcharray<selectionstate>(&ed->selection, 1, sameselection, false).follows = true;
     return ed;
 }
 
@@ -43,6 +47,10 @@ void reseteditingstate(leveleditor& ed)
     set_as_default(ed.objtemplate);
     ed.mouseaccx = ed.mouseaccy = 0;
     ed.selectedface = 0;
+    ed.selection = selectionstate();
+    ed.selectionfrom = modecubes;
+    ed.copied.reset();
+    ed.showgrid = true;
     for(int n = 0; n < numofclipcubes; ++n) storecube(ed, n);
 }
 
@@ -62,12 +70,16 @@ void levelinput(leveleditor& ed)
     selectionkeys(ed);
     removekeys(ed);
     filecommands(ed);
+    keepselection(ed);
 }
 
 void modekeys(leveleditor& ed)
 {
     if(vkey(KEY_SPACE)) ed.showhelp = !ed.showhelp;
-    if(vkey(KEY_END)) ed.editmode = (ed.editmode + 1) % numofeditmodes;
+    // From the selection tool End goes on from the mode the tool was turned on over.
+    if(vkey(KEY_END)) ed.editmode = ((ed.editmode == modeselection ? ed.selectionfrom : ed.editmode) + 1) % numofeditmodes;
+    if(vkey(KEY_B)) toggleselectiontool(ed);
+    if(vkey(KEY_H)) ed.showgrid = !ed.showgrid;
     if(vkey(KEY_TAB)) openmodebrowser(ed);
     walkkeys(ed);
 }
@@ -79,6 +91,7 @@ void modecommands(leveleditor& ed)
     case modecubes: cubecommands(ed); break;
     case modeobjects: objectcommands(ed); break;
     case modenavpts: navcommands(ed); break;
+    case modeselection: selectioncommands(ed); break;
     }
 }
 
@@ -92,9 +105,10 @@ void openmodebrowser(leveleditor& ed)
 {
     if(ed.editmode == modecubes)
         opentexturebrowser(ed.shell, lastfacetexture + 1, ed.editcube.texture[ed.selectedface],
-                           "Face textures: a click gives face " + std::to_string(ed.selectedface) + " its texture");
+                           "Face textures: a click gives face " + std::to_string(ed.selectedface) + " its texture",
+                           picktarget{facetexturepick, ed.selectedface});
     else if(ed.editmode == modeobjects)
         openbrowser(ed.shell, "Models: a click chooses the model to place", modelentries(*ed.themap),
-                      ed.drawmodeltile, ed.objtemplate.model, modelbrowsercolumns);
+                    ed.drawmodeltile, ed.objtemplate.model, picktarget{modelpick}, modelbrowsercolumns);
     else ed.shell.status.show("Tab browses textures in cube mode and models in object mode");
 }

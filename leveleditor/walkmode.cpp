@@ -110,9 +110,9 @@ bool startwalkatspawn(leveleditor& ed)
 void walkinput(leveleditor& ed)
 {
     mouselook(ed);
+    // The press is taken here: held on, it does not end the editor (endkeys).
     if(vkey(KEY_ESC))
     {
-        ed.walk.escheld = true;
         endwalk(ed);
         return;
     }
@@ -147,16 +147,6 @@ void endwalk(leveleditor& ed)
     ed.cursor = v3d(cell(feet.x), cell(feet.y), cell(feet.z));
     ed.mouseaccx = ed.mouseaccy = 0;
     ed.walk.barriers = walkbarriers();
-}
-
-bool escapequits(leveleditor& ed)
-{
-    if(!key[KEY_ESC])
-    {
-        ed.walk.escheld = false;
-        return false;
-    }
-    return !ed.walk.on && !ed.walk.escheld;
 }
 
 std::vector<hudline> walklines(const leveleditor& ed)

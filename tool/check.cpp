@@ -287,7 +287,7 @@ std::vector<int> check_spawns(checker& c, const gamemap& m)
     for(int i = 0; i < numofbarriers; ++i)
     {
         int t = m.barriers[i].type;
-        if(t == barrierspawn || (t >= barrierteamspawn && t <= lastbarriertype)) spawns.push_back(i);
+        if(is_spawn_type(t)) spawns.push_back(i);
     }
     if(spawns.empty()) c.error(c.at({{"barrier", 0}}, "type"), "the level has no spawn point");
     return spawns;

@@ -74,8 +74,6 @@ std::string label_of(const gameobject& o, const gamemap& m)
     return "model " + std::to_string(o.model);
 }
 
-bool is_spawn(int type) { return type == barrierspawn || (type >= barrierteamspawn && type <= lastbarriertype); }
-
 // The level's extent from above (x across, z down the picture).
 struct area
 {
@@ -220,7 +218,7 @@ struct planpicture
         // Walls are lines from above; floors and ceilings show as faint outlines of their area.
         for(const mapbarrier& b : m.barriers)
         {
-            if(b.type < 0 || is_spawn(b.type) || b.type > lastbarriertype) continue;
+            if(b.type < 0 || is_spawn_type(b.type) || b.type > lastbarriertype) continue;
             bool wall = b.type == barrierwall || b.type == barrierred || b.type == barrierplain;
             set_colour(cr, b.type == barrierred ? redbarrier : wallcolour, wall ? 0.95 : 0.22);
             cairo_set_line_width(cr, unit * (wall ? 2.2 : 0.8));
@@ -284,7 +282,7 @@ struct planpicture
         cairo_set_line_width(cr, unit * 2.5);
         for(const mapbarrier& b : m.barriers)
         {
-            if(!is_spawn(b.type)) continue;
+            if(!is_spawn_type(b.type)) continue;
             int team = b.type - barrierteamspawn;
             rgb c = team >= 0 ? rgb{teamcolors[team][0], teamcolors[team][1], teamcolors[team][2]} : spawncolour;
             double x = v.x(b.corners[0].x), y = v.y(b.corners[0].z);

@@ -144,6 +144,9 @@ public:
     outcome load_custom_models();
     // The same for slot i alone, listed or not.
     outcome load_custom_model(int i);
+    // Reads slot i's file again, into the roster when it reads whole; a file that cannot be read
+    // leaves the model as it was (the outcome says why).
+    outcome reload_custom_model(int i);
     // Lists the built-in roster in the model table and loads it.
     outcome load_models();
     // Only lists it: flags the 68 roster slots with their paths; other slots are not touched.
