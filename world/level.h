@@ -22,6 +22,7 @@ const int numofnavpts = 200;
 const int numofteskers = 20;
 const int numoflinks = 10;
 const int maxpathlength = 49; // stored paths (texture set, model files) are cut to this length
+const double skyboxscale = 50.0; // the sky box is drawn this many times its size around the eye
 
 // Barrier types beyond the cube face types of cubes.h.
 const int barrierspawn = 2;

@@ -25,8 +25,6 @@
 
 namespace {
 
-// Size of the sky box around the eye.
-const double skyboxscale = 50.0;
 // Half the arm of the cross that marks a spawn or a navigation point.
 const float crossarm = 0.75f;
 // A navigation point's number and role letter sit this far beside and above it.
