@@ -11,6 +11,7 @@
 #include "geometry/animation.h"
 #include "geometry/modelfile.h"
 #include "leveleditor/leveleditordraw.h"
+#include "world/navgraph.h"
 
 #include <allegro.h>
 #include <GL/gl.h>
@@ -235,6 +236,45 @@ void pasting(benchmark::State& state)
     }
     state.counters["quads"] = double(placed.quads.size());
 }
+// Navigation mode with G's route shown, from the first point to the farthest point it reaches,
+// found again every frame as when the cursor moves to another point each frame; the marks are drawn
+// in every navigation frame, this one and the yardstick alike.
+void frameroute(benchmark::State& state)
+{
+    leveleditor& ed = *editor;
+    int from = -1;
+    for(int i = 0; i < numofnavpts && from < 0; ++i)
+        if(navpt_in_use(*ed.themap, i)) from = i;
+    navroute longest;
+    for(int i = 0; i < numofnavpts; ++i)
+        if(navroute r = shortest_route(*ed.themap, from, i); r.length > longest.length) longest = r;
+    if(longest.points.empty())
+    {
+        state.SkipWithError("the stress level's points have no route");
+        return;
+    }
+    ed.selectednavpt = from;
+    ed.route.shown = true;
+    for(auto _ : state)
+    {
+        ed.route.from = from;
+        ed.route.to = longest.points.back();
+        ed.route.route = shortest_route(*ed.themap, from, ed.route.to);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        drawlevel(ed);
+        drawmodeview(ed);
+        glFinish();
+    }
+    ed.route.shown = false;
+    state.counters["links"] = double(longest.links());
+}
+
+// The marks found again, as after each change to the points, barriers or objects.
+void findmarks(benchmark::State& state)
+{
+    for(auto _ : state) benchmark::DoNotOptimize(find_navigation_problems(*editor->themap));
+}
+
 void onebufferfull(benchmark::State& state) { floorframes(state, *fullyardstick); }
 
 } // namespace
@@ -303,6 +343,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("frame_stress_walking", framewalking)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("frame_stress_editing", frameediting)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("walkstep_stress", walkstep)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("frame_stress_route", frameroute)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("navmarks_find", findmarks)->Unit(benchmark::kMillisecond);
     ratioreporter reporter;
     reporter.pair("level editor frame, stress level", "frame_stress", "onebuffer_stress");
     reporter.pair("level editor frame, objects copied first (before)", "frame_stress_copying", "onebuffer_stress");
@@ -314,6 +356,8 @@ int main(int argc, char** argv)
     reporter.pair("level editor walking frame / editing frame, stress level", "frame_stress_walking",
                   "frame_stress_editing");
     reporter.pair("the walk's step alone / editing frame, stress level", "walkstep_stress", "frame_stress_editing");
+    reporter.pair("navigation mode with G's route / without, stress level", "frame_stress_route", "frame_stress");
+    reporter.pair("the navigation marks found again / frame, stress level", "navmarks_find", "frame_stress");
     return runbenchmarks(reporter);
 }
 END_OF_MAIN()
