@@ -127,9 +127,9 @@ void floorbuffer::draw(const v3dcamera& cam) const
     glVertexPointer(3, GL_FLOAT, sizeof(vertex), reinterpret_cast<void*>(offsetof(vertex, x)));
     glTexCoordPointer(2, GL_FLOAT, sizeof(vertex), reinterpret_cast<void*>(offsetof(vertex, s)));
     glColorPointer(3, GL_FLOAT, sizeof(vertex), reinterpret_cast<void*>(offsetof(vertex, r)));
-    glBindTexture(GL_TEXTURE_2D, AllTex[0]);
+    bind_texture(0);
     glDrawArrays(GL_QUADS, 0, quadvertices);
-    glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+    bind_texture(plaintexture);
     glDrawArrays(GL_LINES, quadvertices, linevertices);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);

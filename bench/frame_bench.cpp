@@ -7,6 +7,7 @@
 #include "bench/stress/stresslevel.h"
 
 #include "core/display.h"
+#include "core/textures.h"
 #include "core/timing.h"
 #include "geometry/animation.h"
 #include "geometry/modelfile.h"
@@ -299,6 +300,7 @@ int main(int argc, char** argv)
     requestglcontext();
     opendisplay("kvlbench_frame");
     allegroGLinit();
+    make_waiting_textures(numoftextures); // every frame measured draws with textures already made
     clear_all_animations();
     make_allegro_fnt(16.0f);
     std::unique_ptr<leveleditor> ed = make_leveleditor();

@@ -59,7 +59,7 @@ void quadbuffer::patch(int first, const groupvertex* vertices, int count)
 void quadbuffer::drawgroup(const quadgroups::group& group, const quadgroups::span* runs, int count)
 {
     if(count == 0) return;
-    glBindTexture(GL_TEXTURE_2D, AllTex[group.slot]);
+    bind_texture(group.slot);
     if(group.masked) glEnable(GL_ALPHA_TEST);
     if(count == 1) glDrawArrays(GL_QUADS, runs[0].first, runs[0].count);
     else

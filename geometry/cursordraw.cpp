@@ -41,7 +41,7 @@ void draw_cross(v3dpoint p, float arm)
 void draw_3dmouse2(v3dpoint c, const v3dcamera& cam)
 {
     apply_camera(cam);
-    glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+    bind_texture(plaintexture);
     cross(c, 1, 0, 0);
 }
 
@@ -52,7 +52,7 @@ void draw_3dmouse(v3dpoint c, const v3dmodel& m, const v3dcamera& cam, int n, co
     glTranslatef(m.x, m.y, m.z);
     glRotatef(m.angx, 1, 0, 0);
     glRotatef(m.angy, 0, 1, 0);
-    glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+    bind_texture(plaintexture);
     cross(c, 1, 0, 0);
     if(n == 1) cross(marks[0], 0, 1, 0);
     else

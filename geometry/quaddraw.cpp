@@ -31,7 +31,7 @@ void emit(const v3dquad& q, const quadlook& look)
 void draw_texture(int i)
 {
     glLoadIdentity();
-    glBindTexture(GL_TEXTURE_2D, AllTex[texture_in_table(i) ? i : plaintexture]);
+    bind_texture(texture_in_table(i) ? i : plaintexture);
     glBegin(GL_QUADS);
     glColor3f(1, 1, 1);
     glTexCoord2i(0, 0);
@@ -49,7 +49,7 @@ void draw_v3dquad(const v3dquad& q, bool flash, bool numbers)
 {
     quadlook look = quad_look(q, false, flash && flashred());
     if(look.alphatest) glEnable(GL_ALPHA_TEST);
-    if(look.binds()) glBindTexture(GL_TEXTURE_2D, AllTex[look.slot]);
+    if(look.binds()) bind_texture(look.slot);
     emit(q, look);
 
     if(flash && numbers)
@@ -66,6 +66,6 @@ void draw_v3dquad(const v3dquad& q, bool flash, bool numbers)
 void draw_v3dquad_far(const v3dquad& q)
 {
     quadlook look = quad_look(q, true, false);
-    glBindTexture(GL_TEXTURE_2D, AllTex[look.slot]);
+    bind_texture(look.slot);
     emit(q, look);
 }

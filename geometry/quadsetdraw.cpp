@@ -123,7 +123,7 @@ void quadsetdrawing::draw(const v3dquad* quads, int count, int sel)
     if(lastdrawn < 0 || (selshown && sel > lastdrawn)) return;
     const v3dquad& q = copy[size_t(lastdrawn)];
     quadlook look = quad_look(q, false, false);
-    glBindTexture(GL_TEXTURE_2D, AllTex[look.slot]);
+    bind_texture(look.slot);
     glColor3f(look.r, look.g, look.b);
     glTexCoord2i(q.texcoords[3][0], q.texcoords[3][1]);
 }

@@ -31,7 +31,7 @@ struct linestate
     {
         apply_camera(cam);
         glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
-        glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+        bind_texture(plaintexture);
         glDisable(GL_TEXTURE_2D);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);

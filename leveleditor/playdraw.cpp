@@ -55,7 +55,7 @@ void drawnavmarks(leveleditor& ed)
     const navfindings& f = navigationmarks(ed);
     const gamemap& m = *ed.themap;
     apply_camera(ed.camera);
-    glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+    bind_texture(plaintexture);
     glPushAttrib(GL_LINE_BIT | GL_DEPTH_BUFFER_BIT | GL_ENABLE_BIT);
     glDepthFunc(GL_LEQUAL); // over the link lines they lie on
     glLineWidth(marklinewidth);

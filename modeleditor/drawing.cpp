@@ -60,7 +60,7 @@ void drawground(const modeleditor& ed)
     const int reach = 10; // units each way from the origin
     apply_camera(ed.camera);
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
-    glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+    bind_texture(plaintexture);
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

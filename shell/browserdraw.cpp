@@ -114,7 +114,7 @@ void drawscrollbar(const tilegrid& g)
 void drawtexturetile(int number, const tilebox& box)
 {
     tilebox b = inner(box);
-    if(!texture_in_table(number) || AllTex[number] == 0)
+    if(!texture_filled(number))
     {
         // A slot no texture file filled: an empty, crossed tile.
         plainquad(b, 0.12f, 0.12f, 0.14f);
@@ -131,7 +131,7 @@ void drawtexturetile(int number, const tilebox& box)
     texturedquad(b, 2.0f);
     // Opaque textures cover the board; a masked texture's see-through texels fail the alpha test.
     glEnable(GL_ALPHA_TEST);
-    glBindTexture(GL_TEXTURE_2D, AllTex[number]);
+    bind_texture(number);
     texturedquad(b, 1.0f);
     glDisable(GL_ALPHA_TEST);
 }

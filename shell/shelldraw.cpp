@@ -4,6 +4,7 @@
 
 #include "core/display.h"
 #include "core/prompt.h"
+#include "core/textures.h"
 
 #include <allegro.h>
 #include <alleggl.h>
@@ -15,6 +16,9 @@ namespace {
 // was made at is 160: the level editor makes it at 16 and asks at depth 10, the model editor at
 // 160 and depth 1. GLtextin draws at depth 10 times its scale argument.
 const float promptfontdepth = 16.0f;
+
+// About a millisecond each on a software rasteriser, most of it building the mipmaps.
+const int texturesperframe = 8;
 
 } // namespace
 
@@ -58,4 +62,7 @@ void presentframe(const editorshell& sh)
     glFlush();
     allegro_gl_flip();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The texture set's textures that no frame drew yet are made a few at a time, so that the first
+    // frame waits for none of them and the set's bitmaps are let go soon after.
+    make_waiting_textures(texturesperframe);
 }

@@ -43,7 +43,7 @@ void draw_cube(v3dpoint pos, const v3dpoint* vertices, const int* texture, const
         const v3dquad& q = quads[f];
         if(!q.used) continue;
         draw_v3dquad(q, selface == f, false);
-        glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+        bind_texture(plaintexture);
         if(barrier[f] < 0) continue;
         barriercolour(barrier[f]);
         glBegin(GL_LINES);
@@ -52,7 +52,7 @@ void draw_cube(v3dpoint pos, const v3dpoint* vertices, const int* texture, const
         glEnd();
     }
     // Outlines, the selected face's last so that its red shows on the edges it shares.
-    glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+    bind_texture(plaintexture);
     glBegin(GL_LINES);
     for(int f = 0; f <= numofcubefaces; ++f)
     {

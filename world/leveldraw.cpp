@@ -233,7 +233,7 @@ struct leftstate
 
     void restore(const v3dcamera& cam) const
     {
-        glBindTexture(GL_TEXTURE_2D, AllTex[look.slot]);
+        bind_texture(look.slot);
         glColor3f(look.r, look.g, look.b);
         if(texcoords) glTexCoord2i(s, t);
         apply_model_transform(cam, object->pos.x, object->pos.y, object->pos.z, float(object->angy),
@@ -339,7 +339,7 @@ void gamemap::draw_barriers(v3dcamera cam, double, int sel)
     apply_camera(cam);
     // Barriers lie on the level's quads: an equal depth passes, so their outlines show whole.
     glDepthFunc(GL_LEQUAL);
-    glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+    bind_texture(plaintexture);
     for(int i = 0; i < numofbarriers; ++i)
     {
         const mapbarrier& b = barriers[i];
@@ -377,7 +377,7 @@ void gamemap::draw_navpts(v3dcamera cam, double, int sel)
     cache.labelfont = comicfont;
     labelbatch& labels = *cache.labels;
     apply_camera(cam);
-    glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+    bind_texture(plaintexture);
     for(int i = 0; i < numofnavpts; ++i)
     {
         const navpt& n = navpts[i];
@@ -393,7 +393,7 @@ void gamemap::draw_navpts(v3dcamera cam, double, int sel)
                 const double* c = teamcolors[(n.type - 1) % numofteams];
                 navlabel(labels, n, cam, 1, int(c[0] * 255), int(c[1] * 255), int(c[2] * 255), role);
             }
-            glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+            bind_texture(plaintexture);
         }
         for(int target : n.links)
         {
@@ -414,7 +414,7 @@ void gamemap::draw_navpts(v3dcamera cam, double, int sel)
         }
     }
     labels.draw();
-    glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+    bind_texture(plaintexture);
     glColor3f(1, 1, 1);
 }
 

@@ -36,7 +36,10 @@ bool open_test_window()
     setuptextureformat();
     std::string content = KVL_CONTENT_DIR;
     if(access((content + "/maintext.dat").c_str(), R_OK) == 0)
+    {
         load_texture_objects(content + "/maintext.dat", texturesetsize);
+        make_waiting_textures(numoftextures); // tests change and read AllTex's entries directly
+    }
     if(access((content + "/font.dat").c_str(), R_OK) == 0)
         comicfont = loadglfont(content + "/font.dat", "font_comicfont", 320.0f);
     make_allegro_fnt(16.0f);
