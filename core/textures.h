@@ -11,7 +11,8 @@ extern unsigned int AllTex[numoftextures]; // OpenGL texture names
 
 // Loads objects 0..count-1 of the Allegro datafile `file` as the textures of AllTex[0..count-1]:
 // masked textures where texture_set_masked says so, plain ones otherwise. Each is made (uploaded
-// with its mipmaps) when bind_texture first asks for it, or by make_waiting_textures; until then
+// with its mipmaps) when bind_texture first asks for it, or by make_waiting_textures (the editors
+// call it once each frame is shown); until then
 // its AllTex entry is 0 and the file's bitmaps are kept. A file that is not a datafile, or holds
 // fewer than `count` bitmaps, leaves AllTex unchanged and fails with the reason.
 // Texture objects that a load replaces are released. Needs a current OpenGL context.

@@ -17,9 +17,6 @@ namespace {
 // 160 and depth 1. GLtextin draws at depth 10 times its scale argument.
 const float promptfontdepth = 16.0f;
 
-// About a millisecond each on a software rasteriser, most of it building the mipmaps.
-const int texturesperframe = 8;
-
 } // namespace
 
 std::string promptname(const std::string& prompt)
@@ -62,7 +59,7 @@ void presentframe(const editorshell& sh)
     glFlush();
     allegro_gl_flip();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // The texture set's textures that no frame drew yet are made a few at a time, so that the first
-    // frame waits for none of them and the set's bitmaps are let go soon after.
-    make_waiting_textures(texturesperframe);
+    // The texture set's textures that no frame drew yet are made once the frame that did without
+    // them is shown: the first frame waits for none it does not draw, and the set's bitmaps go at once.
+    make_waiting_textures(numoftextures);
 }
