@@ -69,10 +69,12 @@ struct browserpick
 };
 
 class browser;
-// The drawing side of browsers, which an editor's start-up gives its shell.
+class problemlist;
+// The drawing side of browsers and the problem list, which an editor's start-up gives its shell.
 struct browserlook
 {
     std::function<void(const browser& b)> draw;                 // the whole browser over the picture
+    std::function<void(const problemlist& l)> problems;         // the whole problem list over the picture
     std::function<void(int number, const tilebox& box)> texture; // one texture as a tile
     std::function<bool(int& px, int& py)> pointer;              // the pointer in window pixels; false: not in the window
     int width = 800, height = 600;                              // the window in pixels
