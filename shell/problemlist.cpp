@@ -53,14 +53,8 @@ void problemlist::draw(const editorshell& sh) const
 
 bool problemlist::input(editorshell& sh)
 {
-    hovered = -1;
-    int px, py;
-    if(sh.look.pointer && sh.look.pointer(px, py))
-    {
-        float x, y;
-        viewpoint(px, py, sh.look.width, sh.look.height, x, y);
-        hovered = rowat(x, y);
-    }
+    float x, y;
+    hovered = pointerview(sh, x, y) ? rowat(x, y) : -1;
     if(vkey(KEY_F1) || vkey(KEY_ESC) || vkey(VKEY_MOUSE_RIGHT)) return false;
     if(vkey(KEY_UP)) select(selected - 1);
     if(vkey(KEY_DOWN)) select(selected + 1);
