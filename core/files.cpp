@@ -162,44 +162,101 @@ std::string write_temporary(const std::string& target, const std::string& bytes,
     return name;
 }
 
-// Reads the file at the host path `host` whole; the reason when it cannot.
-bool read_whole(const std::string& host, std::string& text, const char*& reason)
+// What a name that is not a regular file is, for messages.
+const char* not_a_file(mode_t mode)
 {
-    text.clear();
-    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if(S_ISDIR(mode)) return "is a folder";
+    if(S_ISFIFO(mode)) return "is a pipe, not a file";
+    if(S_ISSOCK(mode)) return "is a socket, not a file";
+    if(S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a file";
+    return "is not a regular file";
+}
+
+// "300 MiB", "64.5 MiB".
+std::string mebibytes(long long bytes)
+{
+    char text[32];
+    double mib = double(bytes) / (1 << 20);
+    std::snprintf(text, sizeof text, mib == double((long long)mib) ? "%.0f MiB" : "%.1f MiB", mib);
+    return text;
+}
+
+// Opens the host path for reading when it is a regular file of at most `limit` bytes (0: any
+// size), its size in `size`; -1 with the reason when not. A pipe or a device is refused before a
+// byte is read: it could give bytes for ever.
+int open_regular(const std::string& host, std::string& reason, long long limit, long long& size)
+{
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if(fd < 0)
     {
         reason = "cannot open the file";
-        return false;
+        return -1;
     }
     struct stat st;
-    if(fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
+    if(fstat(fd, &st) != 0) reason = "cannot open the file";
+    else if(!S_ISREG(st.st_mode)) reason = not_a_file(st.st_mode);
+    else if(limit > 0 && st.st_size > limit)
+        reason = "the file is " + mebibytes(st.st_size) + "; a content file is at most " + mebibytes(limit);
+    else
     {
-        ::close(fd);
-        reason = S_ISDIR(st.st_mode) ? "is a folder" : "cannot open the file";
-        return false;
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        size = st.st_size;
+        return fd;
     }
-    // The size is a hint: a file that grows or shrinks meanwhile is read to its end all the same.
-    text.resize(st.st_size > 0 ? size_t(st.st_size) + 1 : 4096);
-    size_t have = 0;
+    ::close(fd);
+    return -1;
+}
+
+// Reads the regular file at the host path `host` whole, up to `limit` bytes (0: any size); the
+// reason when it cannot. A file that grows or shrinks meanwhile is read to its end all the same.
+bool read_whole(const std::string& host, std::string& text, std::string& reason, long long limit = 0)
+{
+    text.clear();
+    long long size = 0;
+    int fd = open_regular(host, reason, limit, size);
+    if(fd < 0) return false;
+    text.reserve(size_t(size) + 1);
+    char chunk[65536];
     for(;;)
     {
-        if(have == text.size()) text.resize(text.size() * 2);
-        ssize_t n = ::read(fd, &text[have], text.size() - have);
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
         if(n < 0 && errno == EINTR) continue;
-        if(n < 0)
+        if(n < 0 || (limit > 0 && (long long)(text.size()) + n > limit))
         {
             ::close(fd);
+            reason = n < 0 ? "cannot read the file"
+                           : "the file grew past " + mebibytes(limit) + " while it was read; a content file is at most " +
+                                 mebibytes(limit);
             text.clear();
-            reason = "cannot read the file";
             return false;
         }
         if(n == 0) break;
-        have += size_t(n);
+        text.append(chunk, size_t(n));
     }
     ::close(fd);
-    text.resize(have);
     return true;
+}
+
+// Why the file at `target` (links followed) may not be replaced, or "" when it may; `old` gets
+// its state when it exists, and `replacing` says so.
+std::string unreplaceable(const std::string& target, struct stat& old, bool& replacing)
+{
+    replacing = stat(target.c_str(), &old) == 0;
+    if(!replacing) return std::string();
+    if(S_ISDIR(old.st_mode)) return "is a folder";
+    if(!S_ISREG(old.st_mode)) return "is not a regular file";
+    // Text editors treat a file without its owner's write permission as read-only, also for root.
+    if(!(old.st_mode & S_IWUSR) || access(target.c_str(), W_OK) != 0) return "read-only";
+    return std::string();
+}
+
+// The mode a saved file gets: the replaced file's, or what the umask allows a new one.
+mode_t mode_of_new(const struct stat& old, bool replacing)
+{
+    mode_t mask = umask(0);
+    umask(mask);
+    return replacing ? old.st_mode & 07777 : 0666 & ~mask;
 }
 
 void sync_folder(const std::string& target)
@@ -239,22 +296,14 @@ outcome replace_file(const std::string& path, const std::function<void(std::ostr
     if(!follow_links(target, reason)) return fail(reason);
 
     struct stat old;
-    bool replacing = stat(target.c_str(), &old) == 0;
-    if(replacing)
-    {
-        if(S_ISDIR(old.st_mode)) return fail("is a folder");
-        if(!S_ISREG(old.st_mode)) return fail("is not a regular file");
-        // Text editors treat a file without its owner's write permission as read-only, also for root.
-        if(!(old.st_mode & S_IWUSR) || access(target.c_str(), W_OK) != 0) return fail("read-only");
-    }
+    bool replacing = false;
+    if(reason = unreplaceable(target, old, replacing); !reason.empty()) return fail(reason);
 
     std::ostringstream text;
     write(text);
     if(!text) return fail("write failed");
 
-    mode_t mask = umask(0);
-    umask(mask);
-    mode_t mode = replacing ? old.st_mode & 07777 : 0666 & ~mask;
+    mode_t mode = mode_of_new(old, replacing);
     std::string fresh = write_temporary(target, text.str(), mode, replacing ? &old : nullptr, reason);
     if(fresh.empty()) return fail(reason);
 
@@ -263,9 +312,9 @@ outcome replace_file(const std::string& path, const std::function<void(std::ostr
     {
         std::string previous;
         std::string copy;
-        const char* unread = "";
+        std::string unread;
         if(read_whole(target, previous, unread)) copy = write_temporary(target, previous, mode, &old, reason);
-        else reason = std::string("cannot read the previous version for its backup: ") + unread;
+        else reason = "cannot read the previous version for its backup: " + unread;
         if(copy.empty() || std::rename(copy.c_str(), (target + ".bak").c_str()) != 0)
         {
             if(!copy.empty())
@@ -289,10 +338,54 @@ outcome replace_file(const std::string& path, const std::function<void(std::ostr
     return outcome();
 }
 
+outcome replace_files(const std::vector<std::pair<std::string, std::string>>& files)
+{
+    struct pending
+    {
+        std::string target, fresh;
+    };
+    std::vector<pending> ready;
+    auto fail = [&](const std::string& reason, const std::string& path) {
+        for(const pending& p : ready) unlink(p.fresh.c_str());
+        return failure(reason, path);
+    };
+    for(const auto& [path, bytes] : files)
+    {
+        std::string target = host_path(path), reason;
+        if(target.empty()) return fail("empty file name", path);
+        if(!follow_links(target, reason)) return fail(reason, path);
+        struct stat old;
+        bool replacing = false;
+        if(reason = unreplaceable(target, old, replacing); !reason.empty()) return fail(reason, path);
+        std::string fresh = write_temporary(target, bytes, mode_of_new(old, replacing), replacing ? &old : nullptr, reason);
+        if(fresh.empty()) return fail(reason, path);
+        ready.push_back(pending{target, fresh});
+    }
+    for(size_t k = 0; k < ready.size(); ++k)
+        if(std::rename(ready[k].fresh.c_str(), ready[k].target.c_str()) != 0)
+        {
+            std::string reason = std::strerror(errno);
+            ready.erase(ready.begin(), ready.begin() + long(k));
+            return fail(reason, files[k].first);
+        }
+    for(const pending& p : ready) sync_folder(p.target);
+    return outcome();
+}
+
 outcome read_file_text(const std::string& path, std::string& text)
 {
-    const char* reason = "";
-    return read_whole(host_path(path), text, reason) ? outcome() : failure(reason, path);
+    std::string reason;
+    return read_whole(host_path(path), text, reason, largestcontentfile) ? outcome() : failure(reason, path);
+}
+
+outcome check_content_file(const std::string& path)
+{
+    std::string reason;
+    long long size = 0;
+    int fd = open_regular(host_path(path), reason, largestcontentfile, size);
+    if(fd < 0) return failure(reason, path);
+    ::close(fd);
+    return outcome();
 }
 
 outcome read_file(const std::string& path, const std::function<bool(tokenreader&)>& read)

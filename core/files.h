@@ -7,6 +7,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 class tokenreader;
 
@@ -39,9 +41,22 @@ std::string save_forbidden_reason(const std::string& path);
 outcome replace_file(const std::string& path, const std::function<void(std::ostream&)>& write,
                      std::string* backup = nullptr);
 
-// Reads a whole file into `text`; fails with "cannot open the file", "is a folder" or "cannot
-// read the file". `path` may use the stored backslash form.
+// No level, model, cube set or animation table comes near this size (the largest real ones are
+// under a megabyte): a larger file is refused before it is read.
+const long long largestcontentfile = 64ll << 20;
+
+// Saves several files as one, each as replace_file saves it (without backups): every file is
+// written to its temporary first, and only when all are written are they renamed over their
+// targets, so a full disk leaves every one of them as it was. Each entry is a name and its bytes.
+outcome replace_files(const std::vector<std::pair<std::string, std::string>>& files);
+
+// Reads a whole regular file into `text`; fails with "cannot open the file", "is a folder", "is a
+// pipe, not a file" (a device, a socket: they could give bytes for ever), "the file is 300 MiB; a
+// content file is at most 64 MiB" or "cannot read the file". `path` may use the stored backslash form.
 outcome read_file_text(const std::string& path, std::string& text);
+// Whether read_file_text would take the file (a regular file, not too large), without reading
+// it: for a file another library reads.
+outcome check_content_file(const std::string& path);
 // Reads a whole file and runs a format's reader over its text. When the text ends before the
 // reader is done, the outcome says where and in what: "the file ends early, in quad 3, corner 1, y"
 // at its line and column.

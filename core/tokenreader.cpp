@@ -37,6 +37,39 @@ void tokenreader::notify(fieldkind kind, std::string_view token, bool cut, int i
     observer->field(*this, r);
 }
 
+namespace {
+
+std::string quoted(std::string_view t) { return "\"" + std::string(t) + "\""; }
+
+int field_room(fieldkind kind)
+{
+    int limit = kind == fieldkind::text      ? token_limit_string
+                : kind == fieldkind::decimal ? token_limit_float
+                                             : token_limit_int;
+    return limit - 1; // the separator takes the last character
+}
+
+} // namespace
+
+std::string fieldread::fault() const
+{
+    if(cut)
+        return quoted(token) + " is too long for its field (at most " + std::to_string(field_room(kind)) +
+               " characters); the rest is read as the next value";
+    if(kind == fieldkind::text) return std::string();
+    bool whole = kind != fieldkind::decimal;
+    switch(whole ? integer_fault(token) : decimal_fault(token))
+    {
+    case numberfault::none: return std::string();
+    case numberfault::empty:
+        return whole ? "an empty value where a whole number is needed" : "an empty value where a number is needed";
+    case numberfault::notwhole: return quoted(token) + " is not a whole number";
+    case numberfault::notanumber: return quoted(token) + " is not a number";
+    case numberfault::notfinite: return quoted(token) + " is not a finite number";
+    }
+    return std::string();
+}
+
 bool tokenreader::read_string(std::string& v, const char* field)
 {
     if(at_end()) return ending(field);

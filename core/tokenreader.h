@@ -46,6 +46,12 @@ struct fieldread
     const readstep* path = nullptr; // the entries the field belongs to, outermost first
     int depth = 0;
     const char* field = "";
+
+    // Why the token is not a value of its field, or "" when it is one: "\"1x\" is not a whole
+    // number", "an empty value where a number is needed", "\"inf\" is not a finite number",
+    // "\"1234567890\" is too long for its field (at most 9 characters); the rest is read as the
+    // next value". The value read from such a token means nothing.
+    std::string fault() const;
 };
 
 class tokenreader;

@@ -159,17 +159,97 @@ int parse_int(std::string_view s)
     return int(result);
 }
 
+namespace {
+
+enum class exponentform
+{
+    none,     // not a number with an exponent
+    number,   // one, in v
+    toolarge, // one beyond a double
+};
+
+// A token with an exponent ("1e-05", "+2.5E3"), read as C reads it.
+exponentform exponent_number(std::string_view s, double& v)
+{
+    if(!hasexponent(s)) return exponentform::none;
+    const char* first = s.data();
+    const char* last = first + s.size();
+    if(first != last && *first == '+') ++first;
+    auto [ptr, ec] = std::from_chars(first, last, v);
+    if(ptr != last) return exponentform::none;
+    if(ec == std::errc() && std::isfinite(v)) return exponentform::number;
+    if(ec != std::errc::result_out_of_range) return exponentform::none;
+    // Out of range: too small to tell from 0 when the exponent is negative, else too large.
+    std::string_view::size_type e = s.find_first_of("eE");
+    if(e + 1 < s.size() && s[e + 1] == '-')
+    {
+        v = 0;
+        return exponentform::number;
+    }
+    return exponentform::toolarge;
+}
+
+bool plain_integer(std::string_view t)
+{
+    size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+    if(i == t.size()) return false;
+    for(; i < t.size(); ++i)
+        if(t[i] < '0' || t[i] > '9') return false;
+    return true;
+}
+
+bool plain_decimal(std::string_view t)
+{
+    size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+    bool digit = false, point = false;
+    for(; i < t.size(); ++i)
+    {
+        if(t[i] >= '0' && t[i] <= '9') digit = true;
+        else if(t[i] == '.' && !point) point = true;
+        else return false;
+    }
+    return digit;
+}
+
+bool spelled_nonfinite(std::string_view t)
+{
+    std::string s;
+    for(char c : t)
+        if(c != '+' && c != '-') s += char(std::tolower((unsigned char)c));
+    return s == "inf" || s == "infinity" || s == "nan";
+}
+
+} // namespace
+
+numberfault integer_fault(std::string_view token)
+{
+    if(token.empty()) return numberfault::empty;
+    return plain_integer(token) ? numberfault::none : numberfault::notwhole;
+}
+
+numberfault decimal_fault(std::string_view token)
+{
+    if(plain_decimal(token)) return numberfault::none;
+    if(token.empty()) return numberfault::empty;
+    if(spelled_nonfinite(token)) return numberfault::notfinite;
+    double v = 0;
+    switch(exponent_number(token, v))
+    {
+    case exponentform::number: return std::fabs(v) > FLT_MAX ? numberfault::notfinite : numberfault::none;
+    case exponentform::toolarge: return numberfault::notfinite;
+    case exponentform::none: break;
+    }
+    return numberfault::notanumber;
+}
+
 float parse_float(std::string_view s)
 {
-    if(hasexponent(s))
+    double v = 0;
+    switch(exponent_number(s, v))
     {
-        double v = 0;
-        const char* first = s.data();
-        const char* last = first + s.size();
-        if(first != last && *first == '+') ++first;
-        auto [ptr, ec] = std::from_chars(first, last, v);
-        if(ec == std::errc() && ptr == last && std::isfinite(v)) return clamptofloat(v);
-        if(ec == std::errc::result_out_of_range && ptr == last) return 0.0f;
+    case exponentform::number: return clamptofloat(v);
+    case exponentform::toolarge: return 0.0f;
+    case exponentform::none: break;
     }
     int n = int(s.size());
     std::string_view::size_type point = s.rfind('.');

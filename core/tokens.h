@@ -32,6 +32,19 @@ float str_to_float(const std::string& s);
 int parse_int(std::string_view s);
 float parse_float(std::string_view s);
 
+// Whether a token is a number as the formats write it, and if not, why. The parsers above give a
+// value for any characters; these say when that value means nothing.
+enum class numberfault : char
+{
+    none,       // a number
+    empty,      // no characters
+    notwhole,   // not a whole number (integer fields: digits after an optional '-')
+    notanumber, // not a number (decimal fields: plain decimal, or with an exponent)
+    notfinite,  // "inf", "nan", or beyond a float ("1e39")
+};
+numberfault integer_fault(std::string_view token);
+numberfault decimal_fault(std::string_view token);
+
 // Number writer. Floats are written with 6 significant digits: exactly as "%g" where "%g" uses no
 // exponent, otherwise in plain decimal ("0.00001", "1250000") while that fits a float token, so
 // small and large values survive a save and load. Non-finite values are written as 0.

@@ -3,6 +3,7 @@
 
 #include "core/files.h"
 #include "tool/inputs.h"
+#include "tool/report.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
@@ -17,9 +18,8 @@ bool picture_extension(const std::string& path)
 
 bool picture_output(const std::string& path, const char* usage, std::ostream& err)
 {
-    if(path.empty()) err << "kvl3tool: " << usage << "\n";
-    else if(!picture_extension(path))
-        err << "kvl3tool: " << path << ": the picture's name must end in .png, .svg or .pdf\n";
+    if(path.empty()) report_run(err, usage);
+    else if(!picture_extension(path)) report_run(err, path + ": the picture's name must end in .png, .svg or .pdf");
     return !path.empty() && picture_extension(path);
 }
 
@@ -34,12 +34,14 @@ outcome canvas::open(const std::string& path, int w, int h)
     auto fail = [&](const std::string& reason) { return failure(reason, path); };
     width = std::max(w, 1);
     height = std::max(h, 1);
-    output = host_path(path);
+    output = path;
+    bytes.clear();
     std::string ext = lower_extension(path);
     png = ext == ".png";
+    // The picture is made in memory and saved whole, as the editors save.
     if(png) surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    else if(ext == ".svg") surface = cairo_svg_surface_create(output.c_str(), width, height);
-    else if(ext == ".pdf") surface = cairo_pdf_surface_create(output.c_str(), width, height);
+    else if(ext == ".svg") surface = cairo_svg_surface_create_for_stream(append_to_string, &bytes, width, height);
+    else if(ext == ".pdf") surface = cairo_pdf_surface_create_for_stream(append_to_string, &bytes, width, height);
     else return fail("the picture's name must end in .png, .svg or .pdf");
     if(cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
         return fail(cairo_status_to_string(cairo_surface_status(surface)));
@@ -53,11 +55,11 @@ outcome canvas::finish()
 {
     cairo_status_t status = cairo_status(cr);
     cairo_surface_flush(surface);
-    if(status == CAIRO_STATUS_SUCCESS && png) status = cairo_surface_write_to_png(surface, output.c_str());
+    if(status == CAIRO_STATUS_SUCCESS && png) status = cairo_surface_write_to_png_stream(surface, append_to_string, &bytes);
     cairo_surface_finish(surface);
     if(status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
     if(status != CAIRO_STATUS_SUCCESS) return failure(cairo_status_to_string(status), output);
-    return outcome();
+    return replace_file(output, [&](std::ostream& out) { out << bytes; });
 }
 
 void set_colour(cairo_t* cr, rgb c, double alpha)

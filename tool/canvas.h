@@ -26,7 +26,7 @@ public:
     // Starts a picture of width x height pixels (points for PDF) for `path`; fails when the
     // extension is none of the three or the file cannot be made.
     outcome open(const std::string& path, int width, int height);
-    // Writes the picture.
+    // Writes the picture whole, as the editors save a file: a failed write leaves no part of it.
     outcome finish();
 
     cairo_t* cr = nullptr;
@@ -35,6 +35,7 @@ public:
 private:
     cairo_surface_t* surface = nullptr;
     std::string output;
+    std::string bytes; // the picture as made, saved by finish()
     bool png = false;
 };
 

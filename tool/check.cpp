@@ -15,8 +15,6 @@
 #include "world/level.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -33,61 +31,6 @@ const float spawnreach = 20; // a spawn wants a navigation point this near
 const double fullshare = 0.9;
 
 std::string number(double v) { return float_text(v); }
-
-bool plain_integer(std::string_view t)
-{
-    size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
-    if(i == t.size()) return false;
-    for(; i < t.size(); ++i)
-        if(t[i] < '0' || t[i] > '9') return false;
-    return true;
-}
-
-bool plain_decimal(std::string_view t)
-{
-    size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
-    bool digit = false, point = false;
-    for(; i < t.size(); ++i)
-    {
-        if(t[i] >= '0' && t[i] <= '9') digit = true;
-        else if(t[i] == '.' && !point) point = true;
-        else return false;
-    }
-    return digit;
-}
-
-bool spelled_nonfinite(std::string_view t)
-{
-    std::string s;
-    for(char c : t)
-        if(c != '+' && c != '-') s += char(std::tolower((unsigned char)c));
-    return s == "inf" || s == "infinity" || s == "nan";
-}
-
-enum class decimalform
-{
-    number,
-    nonfinite,
-    notanumber,
-};
-
-// A decimal token as the reader takes it: plain decimal, or with an exponent within a float.
-decimalform decimal_form(std::string_view t)
-{
-    if(plain_decimal(t)) return decimalform::number;
-    if(spelled_nonfinite(t)) return decimalform::nonfinite;
-    if(t.find_first_of("eE") != std::string_view::npos)
-    {
-        const char* first = t.data();
-        const char* last = first + t.size();
-        if(first != last && *first == '+') ++first;
-        double v = 0;
-        auto [ptr, ec] = std::from_chars(first, last, v);
-        if(ptr == last && ec == std::errc::result_out_of_range) return decimalform::nonfinite;
-        if(ptr == last && ec == std::errc()) return std::fabs(v) > FLT_MAX ? decimalform::nonfinite : decimalform::number;
-    }
-    return decimalform::notanumber;
-}
 
 // Every field the reader took, with its place, so that a check made after reading can point at it.
 // Fields of one entry share their path.
@@ -107,10 +50,7 @@ struct fieldplace
 class checker : public fieldobserver
 {
 public:
-    checker(std::string_view text, const rootfolder& root) : text(text), root(root)
-    {
-        places.reserve(text.size() / 4); // about one field in every four characters
-    }
+    checker(std::string_view text, const rootfolder& root) : text(text), root(root) {}
 
     // Only fields of this name are kept for checks made after reading (all when null).
     const char* keptfield = nullptr;
@@ -203,47 +143,22 @@ private:
         if(syntaxerrors == mostsyntaxerrors) note(f.offset, "further syntax errors in this file are not listed");
     }
 
-    static std::string quoted(std::string_view t) { return "\"" + std::string(t) + "\""; }
-
+    // What the reader says of a field's token, and a flag that is read as off.
     void syntax(const fieldread& f)
     {
-        if(f.cut)
+        std::string fault = f.fault();
+        if(!fault.empty())
         {
-            int room = (f.kind == fieldkind::text ? token_limit_string
-                        : f.kind == fieldkind::decimal ? token_limit_float : token_limit_int) - 1;
-            syntaxerror(f, quoted(f.token) + " is too long for its field (at most " + std::to_string(room) +
-                               " characters); the rest is read as the next value");
-            if(shifted == npos)
+            syntaxerror(f, fault);
+            if(f.cut && shifted == npos)
             {
                 shifted = f.offset;
                 note(f.offset, "every value after this one is read one place off: later messages are left out");
             }
-            return;
         }
-        switch(f.kind)
-        {
-        case fieldkind::integer:
-        case fieldkind::flag:
-            if(!plain_integer(f.token))
-                syntaxerror(f, f.token.empty() ? std::string("an empty value where a whole number is needed")
-                                               : quoted(f.token) + " is not a whole number");
-            else if(f.kind == fieldkind::flag && f.intvalue != 0 && f.intvalue != 1)
-                warning(f.offset, tokenreader::describe(f.path, f.depth, f.field) + ": flag " + quoted(f.token) +
-                                      " is read as 0 (only 1 is on)");
-            break;
-        case fieldkind::decimal:
-            switch(decimal_form(f.token))
-            {
-            case decimalform::number: break;
-            case decimalform::nonfinite: syntaxerror(f, quoted(f.token) + " is not a finite number"); break;
-            case decimalform::notanumber:
-                syntaxerror(f, f.token.empty() ? std::string("an empty value where a number is needed")
-                                               : quoted(f.token) + " is not a number");
-                break;
-            }
-            break;
-        case fieldkind::text: break;
-        }
+        else if(f.kind == fieldkind::flag && f.intvalue != 0 && f.intvalue != 1)
+            warning(f.offset, tokenreader::describe(f.path, f.depth, f.field) + ": flag \"" + std::string(f.token) +
+                                  "\" is read as 0 (only 1 is on)");
     }
 };
 
@@ -365,8 +280,8 @@ size_t link_place(const checker& c, const gamemap& m, int a, int b)
     return checker::npos;
 }
 
-// The level as a place to play: spawns, the navigation graph, quads that fight, full tables.
-void check_arena(checker& c, const gamemap& m)
+// The spawn points (as barriers); a level without one is an error.
+std::vector<int> check_spawns(checker& c, const gamemap& m)
 {
     std::vector<int> spawns;
     for(int i = 0; i < numofbarriers; ++i)
@@ -375,8 +290,13 @@ void check_arena(checker& c, const gamemap& m)
         if(t == barrierspawn || (t >= barrierteamspawn && t <= lastbarriertype)) spawns.push_back(i);
     }
     if(spawns.empty()) c.error(c.at({{"barrier", 0}}, "type"), "the level has no spawn point");
+    return spawns;
+}
 
-    navanalysis nav = analyse_navigation(m);
+// The navigation graph as computer players walk it: points cut off from the rest, one-way links,
+// spawns with no point near by.
+void check_navigation(checker& c, const gamemap& m, const navanalysis& nav, const std::vector<int>& spawns)
+{
     if(nav.used == 0)
         c.warning(c.at({{"navigation point", 0}}, "link 0"),
                   "the level has no navigation points: computer players cannot find their way");
@@ -391,24 +311,25 @@ void check_arena(checker& c, const gamemap& m)
         c.warning(c.at({{"navigation point", g.points[0]}}, "link 0"), text);
     }
     for(auto [a, b] : nav.oneway)
+        c.note(link_place(c, m, a, b), "the link from navigation point " + std::to_string(a) + " to " +
+                                           std::to_string(b) + " runs one way only");
+    if(nav.used == 0) return;
+    for(int s : spawns)
     {
-        c.note(link_place(c, m, a, b), "the link from navigation point " + std::to_string(a) + " to " + std::to_string(b) +
-                       " runs one way only");
+        v3dpoint p = m.barriers[s].corners[0];
+        bool near = false;
+        for(const navpt& n : m.navpts)
+            near = near || (n.type >= 0 && vdist(p, v3d(n.x, n.y, n.z)) <= spawnreach);
+        if(!near)
+            c.warning(c.at({{"barrier", s}}, "type"), "spawn point (barrier " + std::to_string(s) +
+                                                          ") has no navigation point within " + number(spawnreach) +
+                                                          " units");
     }
-    if(nav.used > 0)
-        for(int s : spawns)
-        {
-            v3dpoint p = m.barriers[s].corners[0];
-            bool near = false;
-            for(const navpt& n : m.navpts)
-                near = near || (n.type >= 0 && vdist(p, v3d(n.x, n.y, n.z)) <= spawnreach);
-            if(!near)
-                c.warning(c.at({{"barrier", s}}, "type"), "spawn point (barrier " + std::to_string(s) +
-                                                              ") has no navigation point within " +
-                                                              number(spawnreach) + " units");
-        }
+}
 
-    // Two quads on the same four corners in the same turning order fight for the same pixels.
+// Two quads on the same four corners in the same turning order fight for the same pixels.
+void check_quads_that_fight(checker& c, const gamemap& m)
+{
     std::map<std::vector<float>, int> faces;
     for(int i = 0; i < numofmapquads; ++i)
     {
@@ -431,7 +352,11 @@ void check_arena(checker& c, const gamemap& m)
             c.warning(c.at({{"quad", i}}, "used"), "quads " + std::to_string(it->second) + " and " + std::to_string(i) +
                                                        " lie on the same four corners: they flicker");
     }
+}
 
+// Tables nearly full leave the editor little room.
+void check_fullness(checker& c, const gamemap& m, const navanalysis& nav)
+{
     auto full = [&](int inuse, int size, const char* what, size_t at) {
         if(inuse > fullshare * size)
             c.note(at, std::string(what) + ": " + std::to_string(inuse) + " of " + std::to_string(size) +
@@ -445,6 +370,16 @@ void check_arena(checker& c, const gamemap& m)
     full(barriers, numofbarriers, "barriers", c.at({{"barrier", 0}}, "type"));
     full(objects, numofobjects, "objects", c.at({{"object", 0}}, "model"));
     full(nav.used, numofnavpts, "navigation points", c.at({{"navigation point", 0}}, "link 0"));
+}
+
+// The level as a place to play: spawns, the navigation graph, quads that fight, full tables.
+void check_arena(checker& c, const gamemap& m)
+{
+    std::vector<int> spawns = check_spawns(c, m);
+    navanalysis nav = analyse_navigation(m);
+    check_navigation(c, m, nav, spawns);
+    check_quads_that_fight(c, m);
+    check_fullness(c, m, nav);
 }
 
 void check_level(checker& c, const gamemap& m, bool whole)
@@ -597,58 +532,12 @@ std::string summary_counts(const checkreport& r)
 
 namespace {
 
-const char* severity_word(severity s)
-{
-    return s == severity::error ? "error" : s == severity::warning ? "warning" : "note";
-}
-
-std::string json_string(const std::string& s)
-{
-    std::string out = "\"";
-    for(unsigned char ch : s)
-    {
-        switch(ch)
-        {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if(ch < 0x20)
-            {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", ch);
-                out += buf;
-            }
-            else out += char(ch);
-        }
-    }
-    return out + "\"";
-}
-
-void print_message(std::ostream& out, const std::string& file, const checkmessage* m, severity level,
-                   const std::string& text, bool json)
-{
-    if(json)
-    {
-        out << "{\"file\":" << json_string(file);
-        if(m) out << ",\"line\":" << m->line << ",\"column\":" << m->column;
-        out << ",\"severity\":\"" << severity_word(level) << "\",\"message\":" << json_string(text) << "}\n";
-    }
-    else
-    {
-        textposition at = m ? textposition{m->line, m->column} : textposition{0, 0};
-        out << placedtext(file, at, severity_word(level) + std::string(": ") + text) << "\n";
-    }
-}
-
 void print_summary(std::ostream& out, const std::string& file, const checkreport& r, bool json)
 {
     if(json)
         out << "{\"file\":" << json_string(file) << ",\"summary\":" << json_string(summary_counts(r))
             << ",\"errors\":" << r.errors << ",\"warnings\":" << r.warnings << ",\"notes\":" << r.notes << "}\n";
-    else out << file << ": " << summary_counts(r) << "\n";
+    else out << terminal_text(placedtext(file, textposition{0, 0}, summary_counts(r))) << "\n";
 }
 
 } // namespace
@@ -661,10 +550,10 @@ checkreport check_and_print(const std::string& file, std::string_view text, file
     checkreport r = check_text(text, kind, root);
     int listed = 0;
     for(const checkmessage& m : r.messages)
-        if(++listed <= mostlisted) print_message(out, file, &m, m.level, m.text, o.json);
+        if(++listed <= mostlisted) report(out, file, textposition{m.line, m.column}, m.level, m.text, o.json);
     if(listed > mostlisted)
-        print_message(out, file, nullptr, severity::note,
-                      std::to_string(listed - mostlisted) + " more messages are not listed", o.json);
+        report(out, file, textposition{0, 0}, severity::note,
+               std::to_string(listed - mostlisted) + " more messages are not listed", o.json);
     print_summary(out, file, r, o.json);
     return r;
 }
@@ -677,13 +566,13 @@ int check_command(const checkoptions& o, std::ostream& out, std::ostream& err)
         forced = kind_of_word(o.as);
         if(forced == filekind::unknown)
         {
-            err << "kvl3tool: --as takes level, model, cubeset or animations, not " << o.as << "\n";
+            report_run(err, "--as takes level, model, cubeset or animations, not " + o.as);
             return 2;
         }
     }
     if(o.files.empty())
     {
-        err << "kvl3tool: check needs the files to check\n";
+        report_run(err, "check needs the files to check");
         return 2;
     }
     bool errors = false;
@@ -696,15 +585,15 @@ int check_command(const checkoptions& o, std::ostream& out, std::ostream& err)
         if(kind == filekind::unknown)
         {
             r.errors = 1;
-            print_message(out, file, nullptr, severity::error,
-                          "not a kind of file kvl3tool knows by its name (.map, .mdl, .cub, animations.dat); "
-                          "give --as level|model|cubeset|animations",
-                          o.json);
+            report(out, file, textposition{0, 0}, severity::error,
+                   "not a kind of file kvl3tool knows by its name (.map, .mdl, .cub, animations.dat); "
+                   "give --as level|model|cubeset|animations",
+                   o.json);
         }
         else if(!(read = read_file_text(file, text)))
         {
             r.errors = 1;
-            print_message(out, file, nullptr, severity::error, read.reason, o.json);
+            report(out, file, textposition{0, 0}, severity::error, read.reason, o.json);
         }
         else
         {

@@ -3,18 +3,12 @@
 #pragma once
 
 #include "tool/inputs.h"
+#include "tool/report.h"
 
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-enum class severity
-{
-    error,
-    warning,
-    note,
-};
 
 struct checkmessage
 {

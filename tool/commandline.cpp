@@ -4,152 +4,180 @@
 #include "tool/check.h"
 #include "tool/convert.h"
 #include "tool/plan.h"
+#include "tool/report.h"
 #include "tool/thumbnail.h"
 
 #include "core/commandline.h"
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
 const char usage[] = "Usage: kvl3tool COMMAND [OPTION]... FILE...\n";
+const char tryhelp[] = "Try 'kvl3tool --help' for more information.\n";
 
-// Everything the commands take; each command reads what concerns it.
-struct commandline
+// One option a command takes: its name, a second name or none, whether a value follows it
+// ("--root DIR" or "--root=DIR"), and what taking it does to the command's own options. `take`
+// says why a value is refused.
+struct option
 {
-    std::string command;
-    std::vector<std::string> files;
-    std::string as, root = ".", textures, output, view = "all";
-    int size = 0;
-    bool json = false;
+    const char* name;
+    const char* alias;
+    bool valued;
+    std::function<std::string(const std::string&)> take;
 };
 
-bool wants_value(const std::string& option)
+option text(const char* name, std::string& into, const char* alias = nullptr)
 {
-    return option == "--as" || option == "--root" || option == "--textures" || option == "--size" ||
-           option == "-o" || option == "--output" || option == "--view";
+    return option{name, alias, true, [&into](const std::string& v) {
+                      into = v;
+                      return std::string();
+                  }};
 }
 
-// False with the reason on `err` for an unknown option or one without its value.
-bool parse(const std::vector<std::string>& args, commandline& c, std::ostream& err)
+option flag(const char* name, bool& into)
 {
-    c.command = args[0];
-    bool options = true;
+    return option{name, nullptr, false, [&into](const std::string&) {
+                      into = true;
+                      return std::string();
+                  }};
+}
+
+option pixels(const char* name, int& into)
+{
+    return option{name, nullptr, true, [&into, name](const std::string& v) {
+                      char* end = nullptr;
+                      long px = std::strtol(v.c_str(), &end, 10);
+                      if(v.empty() || *end || px < 16 || px > 20000)
+                          return std::string(name) + " takes a number of pixels from 16 to 20000";
+                      into = int(px);
+                      return std::string();
+                  }};
+}
+
+const option* find_option(const std::vector<option>& options, const std::string& name)
+{
+    for(const option& o : options)
+        if(name == o.name || (o.alias && name == o.alias)) return &o;
+    return nullptr;
+}
+
+void usage_error(std::ostream& err, const std::string& text)
+{
+    report_run(err, text);
+    err << usage << tryhelp;
+}
+
+// Reads the arguments after the command name into the command's options and its files ("--"
+// ends the options; "-" is a file). False, with the reason on `err`, for an option this command
+// does not take, one without its value, or a value it refuses.
+bool parse(const std::string& command, const std::vector<std::string>& args, const std::vector<option>& options,
+           std::vector<std::string>& files, std::ostream& err)
+{
+    bool more = true;
     for(size_t i = 1; i < args.size(); ++i)
     {
         std::string a = args[i];
-        if(!options || a.empty() || a[0] != '-' || a == "-")
+        if(!more || a.empty() || a[0] != '-' || a == "-")
         {
-            c.files.push_back(a);
+            files.push_back(a);
             continue;
         }
         if(a == "--")
         {
-            options = false;
-            continue;
-        }
-        if(a == "--json")
-        {
-            c.json = true;
+            more = false;
             continue;
         }
         std::string value;
-        std::string::size_type eq = a.find('=');
-        if(a.compare(0, 2, "--") == 0 && eq != std::string::npos)
+        std::string::size_type eq = a.compare(0, 2, "--") == 0 ? a.find('=') : std::string::npos;
+        if(eq != std::string::npos)
         {
             value = a.substr(eq + 1);
-            a = a.substr(0, eq);
-            if(!wants_value(a))
-            {
-                err << "kvl3tool: unknown option " << args[i] << "\n" << usage;
-                return false;
-            }
+            a.resize(eq);
         }
-        else if(wants_value(a))
+        const option* o = find_option(options, a);
+        if(!o || (!o->valued && eq != std::string::npos))
+        {
+            usage_error(err, command + " takes no option " + args[i]);
+            return false;
+        }
+        if(o->valued && eq == std::string::npos)
         {
             if(i + 1 >= args.size())
             {
-                err << "kvl3tool: " << a << " needs a value\n" << usage;
+                usage_error(err, a + " needs a value");
                 return false;
             }
             value = args[++i];
         }
-        else
+        if(std::string refused = o->take(value); !refused.empty())
         {
-            err << "kvl3tool: unknown option " << a << "\n" << usage;
+            report_run(err, refused);
             return false;
-        }
-        if(a == "--as") c.as = value;
-        else if(a == "--root") c.root = value;
-        else if(a == "--textures") c.textures = value;
-        else if(a == "-o" || a == "--output") c.output = value;
-        else if(a == "--view") c.view = value;
-        else if(a == "--size")
-        {
-            char* end = nullptr;
-            long px = std::strtol(value.c_str(), &end, 10);
-            if(value.empty() || *end || px < 16 || px > 20000)
-            {
-                err << "kvl3tool: --size takes a number of pixels from 16 to 20000\n";
-                return false;
-            }
-            c.size = int(px);
         }
     }
     return true;
 }
 
-int thumbnail(const commandline& c, std::ostream& err)
-{
-    thumbnailoptions o;
-    o.models = c.files;
-    o.output = c.output;
-    o.size = c.size;
-    o.view = c.view;
-    o.root = c.root;
-    o.textures = c.textures;
-    return thumbnail_command(o, err);
-}
-
-int check(const commandline& c, std::ostream& out, std::ostream& err)
+int check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     checkoptions o;
-    o.files = c.files;
-    o.as = c.as;
-    o.root = c.root;
-    o.json = c.json;
+    if(!parse("check", args, {text("--as", o.as), flag("--json", o.json), text("--root", o.root)}, o.files, err))
+        return 2;
     return check_command(o, out, err);
 }
 
-int plan(const commandline& c, std::ostream& err)
+int plan(const std::vector<std::string>& args, std::ostream&, std::ostream& err)
 {
-    if(c.files.size() != 1)
+    planoptions o;
+    std::vector<std::string> files;
+    if(!parse("plan", args,
+              {text("--output", o.output, "-o"), pixels("--size", o.size), text("--root", o.root),
+               text("--textures", o.textures)},
+              files, err))
+        return 2;
+    if(files.size() != 1)
     {
-        err << "kvl3tool: plan draws one level: kvl3tool plan LEVEL.map -o OUT\n";
+        usage_error(err, "plan draws one level: kvl3tool plan LEVEL.map -o OUT");
         return 2;
     }
-    planoptions o;
-    o.level = c.files[0];
-    o.output = c.output;
-    if(c.size > 0) o.size = c.size;
-    o.root = c.root;
-    o.textures = c.textures;
+    o.level = files[0];
     return plan_command(o, err);
 }
 
-int convert(const commandline& c, std::ostream& err)
+int thumbnail(const std::vector<std::string>& args, std::ostream&, std::ostream& err)
 {
-    if(c.files.size() != 2)
+    thumbnailoptions o;
+    if(!parse("thumbnail", args,
+              {text("--output", o.output, "-o"), pixels("--size", o.size), text("--view", o.view),
+               text("--root", o.root), text("--textures", o.textures)},
+              o.models, err))
+        return 2;
+    return thumbnail_command(o, err);
+}
+
+int convert(const std::vector<std::string>& args, std::ostream&, std::ostream& err)
+{
+    convertoptions o;
+    std::vector<std::string> files;
+    if(!parse("convert", args, {text("--textures", o.textures)}, files, err)) return 2;
+    if(files.size() != 2)
     {
-        err << "kvl3tool: convert takes two names: kvl3tool convert IN OUT\n";
+        usage_error(err, "convert takes two names: kvl3tool convert IN OUT");
         return 2;
     }
-    convertoptions o;
-    o.input = c.files[0];
-    o.output = c.files[1];
-    o.textures = c.textures;
+    o.input = files[0];
+    o.output = files[1];
     return convert_command(o, err);
 }
+
+struct command
+{
+    const char* name;
+    int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+};
+const command commands[] = {{"check", check}, {"convert", convert}, {"plan", plan}, {"thumbnail", thumbnail}};
 
 } // namespace
 
@@ -199,7 +227,7 @@ int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostre
 {
     if(args.empty())
     {
-        err << usage << "Try 'kvl3tool --help' for more information.\n";
+        err << usage << tryhelp;
         return 2;
     }
     for(const std::string& a : args)
@@ -216,12 +244,8 @@ int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostre
             return 0;
         }
     }
-    commandline c;
-    if(!parse(args, c, err)) return 2;
-    if(c.command == "check") return check(c, out, err);
-    if(c.command == "convert") return convert(c, err);
-    if(c.command == "plan") return plan(c, err);
-    if(c.command == "thumbnail") return thumbnail(c, err);
-    err << "kvl3tool: unknown command " << c.command << "\n" << usage << "Try 'kvl3tool --help' for more information.\n";
+    for(const command& c : commands)
+        if(args[0] == c.name) return c.run(args, out, err);
+    usage_error(err, "unknown command " + args[0]);
     return 2;
 }

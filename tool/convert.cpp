@@ -10,8 +10,9 @@
 #include "tool/inputs.h"
 #include "tool/palette.h"
 #include "tool/quadshape.h"
+#include "tool/report.h"
+#include "tool/scenefile.h"
 
-#include <assimp/Exporter.hpp>
 #include <assimp/GltfMaterial.h>
 #include <assimp/Importer.hpp>
 #include <assimp/material.h>
@@ -215,91 +216,95 @@ aiMaterial* make_material(const surface& s, bool textured)
     return mat;
 }
 
-// The library's exporter for an output name: glTF 2 for .glb and .gltf, else the first that
-// writes files with that extension.
-std::string exporter_for(Assimp::Exporter& ex, const std::string& path)
+// The textures the materials use, as PNG files beside the output, when a texture datafile is given.
+struct texturefiles
 {
-    std::string ext = lower_extension(path);
-    if(ext == ".glb") return "glb2";
-    if(ext == ".gltf") return "gltf2";
-    if(ext == ".obj") return "obj";
-    for(size_t i = 0; i < ex.GetExportFormatCount(); ++i)
+    texturedata data;
+    bool wanted = false;
+    std::string folder;
+    std::set<int> taken;
+    std::vector<sidefile> files;
+
+    outcome open(const std::string& datafile, const std::string& output)
     {
-        const aiExportFormatDesc* d = ex.GetExportFormatDescription(i);
-        if(ext == std::string(".") + d->fileExtension) return d->id;
+        wanted = !datafile.empty();
+        folder = folder_of_output(output);
+        return wanted ? data.open(datafile) : outcome();
     }
-    return std::string();
+    bool has(int t) const { return wanted && t >= 0 && t < data.count(); }
+    outcome take(int t)
+    {
+        if(!has(t) || !taken.insert(t).second) return outcome();
+        files.emplace_back(folder + texture_file(t), std::string());
+        return data.png(t, files.back().second);
+    }
+};
+
+// The scene's materials, one for each surface of the plan, their textures written beside it.
+outcome add_materials(aiScene& scene, const std::vector<surface>& materials, texturefiles& textures)
+{
+    scene.mNumMaterials = unsigned(materials.size());
+    scene.mMaterials = new aiMaterial*[scene.mNumMaterials];
+    for(size_t k = 0; k < materials.size(); ++k)
+    {
+        int t = materials[k].texture;
+        scene.mMaterials[k] = make_material(materials[k], textures.has(t));
+        if(outcome r = textures.take(t); !r) return r;
+    }
+    return outcome();
 }
 
-int export_model(const convertoptions& o, std::ostream& err)
+// One mesh and one node under the root for each run of the plan.
+void add_runs(aiScene& scene, const v3dmodel& m, const exportplan& p, bool triangles)
 {
-    auto m = std::make_unique<v3dmodel>();
-    if(outcome r = load_model_file(o.input, *m); !r)
-    {
-        err << o.input << ": error: " << r.reason << "\n";
-        return 1;
-    }
-    Assimp::Exporter ex;
-    std::string format = exporter_for(ex, o.output);
-    if(format.empty())
-    {
-        err << "kvl3tool: " << o.output << ": no writer for this kind of file (try .obj or .glb)\n";
-        return 2;
-    }
-    exportplan p = plan_export(*m);
-    if(p.runs.empty())
-    {
-        err << o.input << ": error: the model has no quads in use\n";
-        return 1;
-    }
-
-    texturedata textures;
-    bool withtextures = !o.textures.empty();
-    if(outcome r = withtextures ? textures.open(o.textures) : outcome(); !r)
-    {
-        err << "kvl3tool: " << r.message() << "\n";
-        return 1;
-    }
-    std::string::size_type slash = host_path(o.output).rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : host_path(o.output).substr(0, slash + 1);
-
-    auto scene = std::make_unique<aiScene>();
-    scene->mRootNode = new aiNode("kvl3_model");
-    scene->mNumMaterials = unsigned(p.materials.size());
-    scene->mMaterials = new aiMaterial*[scene->mNumMaterials];
-    std::set<int> written;
-    for(size_t k = 0; k < p.materials.size(); ++k)
-    {
-        int t = p.materials[k].texture;
-        bool textured = withtextures && t >= 0 && t < textures.count();
-        scene->mMaterials[k] = make_material(p.materials[k], textured);
-        if(outcome r = textured && written.insert(t).second ? textures.write_png(t, folder + texture_file(t)) : outcome();
-           !r)
-        {
-            err << "kvl3tool: " << r.message() << "\n";
-            return 1;
-        }
-    }
-    // glTF and most formats take triangles; the OBJ file keeps quads as they are.
-    bool triangles = format != "obj";
-    scene->mNumMeshes = unsigned(p.runs.size());
-    scene->mMeshes = new aiMesh*[scene->mNumMeshes];
-    aiNode* root = scene->mRootNode;
-    root->mNumChildren = scene->mNumMeshes;
+    scene.mNumMeshes = unsigned(p.runs.size());
+    scene.mMeshes = new aiMesh*[scene.mNumMeshes];
+    aiNode* root = scene.mRootNode;
+    root->mNumChildren = scene.mNumMeshes;
     root->mChildren = new aiNode*[root->mNumChildren];
     for(size_t k = 0; k < p.runs.size(); ++k)
     {
-        std::string name = slot_name(p.runs[k][0], *m, k == 0);
-        scene->mMeshes[k] = make_mesh(*m, p.runs[k], p.materialofrun[k], triangles, name);
+        std::string name = slot_name(p.runs[k][0], m, k == 0);
+        scene.mMeshes[k] = make_mesh(m, p.runs[k], p.materialofrun[k], triangles, name);
         aiNode* node = new aiNode(name);
         node->mParent = root;
         node->mNumMeshes = 1;
         node->mMeshes = new unsigned[1]{unsigned(k)};
         root->mChildren[k] = node;
     }
-    if(ex.Export(scene.get(), format, host_path(o.output)) != AI_SUCCESS)
+}
+
+int export_model(const convertoptions& o, std::ostream& err)
+{
+    std::string format = exporter_for(o.output);
+    if(format.empty())
     {
-        err << "kvl3tool: " << o.output << ": " << ex.GetErrorString() << "\n";
+        report_run(err, o.output + ": no writer for this kind of file (try .obj or .glb)");
+        return 2;
+    }
+    auto m = std::make_unique<v3dmodel>();
+    if(outcome r = load_model_file(o.input, *m); !r)
+    {
+        report(err, r);
+        return 1;
+    }
+    exportplan p = plan_export(*m);
+    if(p.runs.empty())
+    {
+        report(err, failure("the model has no quads in use", o.input));
+        return 1;
+    }
+    texturefiles textures;
+    auto scene = std::make_unique<aiScene>();
+    scene->mRootNode = new aiNode("kvl3_model");
+    outcome r = textures.open(o.textures, o.output);
+    if(r) r = add_materials(*scene, p.materials, textures);
+    // glTF and most formats take triangles; the OBJ file keeps quads as they are.
+    add_runs(*scene, *m, p, format != "obj");
+    if(r) r = write_scene(*scene, format, o.output, textures.files);
+    if(!r)
+    {
+        report(err, r);
         return 1;
     }
     return 0;
@@ -433,43 +438,44 @@ struct importer
     }
 };
 
+// Why the faces do not fit a model, or "".
+std::string import_problem(const importer& in)
+{
+    if(in.faces == 0) return "the file holds no faces";
+    if(in.faces > numofmodelquads)
+        return "the file has " + std::to_string(in.faces) + " faces (as quads and triangles); a model holds " +
+               std::to_string(numofmodelquads);
+    if(!in.problem.empty()) return in.problem;
+    if(in.next > numofmodelquads) return "the faces run past slot " + std::to_string(numofmodelquads - 1);
+    return std::string();
+}
+
 int import_model(const convertoptions& o, std::ostream& err)
 {
     Assimp::Importer library;
-    const aiScene* scene = library.ReadFile(host_path(o.input), 0);
-    if(!scene || !scene->mRootNode)
+    std::vector<outcome> warnings;
+    const aiScene* scene = nullptr;
+    outcome r = read_scene(library, o.input, scene, warnings);
+    for(const outcome& w : warnings) report(err, w, severity::warning);
+    if(!r)
     {
-        std::string why = library.GetErrorString();
-        err << o.input << ": error: " << (why.empty() ? std::string("the file could not be read") : why) << "\n";
+        report(err, r);
         return 1;
     }
     importer in;
     in.scene = scene;
     in.add_node(scene->mRootNode, aiMatrix4x4(), true);
-    if(in.faces == 0)
+    if(std::string problem = import_problem(in); !problem.empty())
     {
-        err << o.input << ": error: the file holds no faces\n";
-        return 1;
-    }
-    if(in.faces > numofmodelquads)
-    {
-        err << o.input << ": error: the file has " << in.faces << " faces (as quads and triangles); a model holds "
-            << numofmodelquads << "\n";
-        return 1;
-    }
-    if(in.next > numofmodelquads || !in.problem.empty())
-    {
-        err << o.input << ": error: "
-            << (in.problem.empty() ? "the faces run past slot " + std::to_string(numofmodelquads - 1) : in.problem)
-            << "\n";
+        report(err, failure(problem, o.input));
         return 1;
     }
     if(in.rounded)
-        err << o.input << ": warning: " << in.rounded
-            << " texture coordinates were rounded to whole numbers, as a model keeps them\n";
-    if(outcome r = save_model_file(o.output, *in.model); !r)
+        report(err, o.input, textposition{0, 0}, severity::warning,
+               std::to_string(in.rounded) + " texture coordinates were rounded to whole numbers, as a model keeps them");
+    if(r = save_model_file(o.output, *in.model); !r)
     {
-        err << "kvl3tool: " << r.message() << "\n";
+        report(err, r);
         return 1;
     }
     return 0;
@@ -481,14 +487,14 @@ int convert_command(const convertoptions& o, std::ostream& err)
 {
     if(o.input.empty() || o.output.empty())
     {
-        err << "kvl3tool: convert needs an input and an output: kvl3tool convert IN OUT\n";
+        report_run(err, "convert needs an input and an output: kvl3tool convert IN OUT");
         return 2;
     }
     bool from = lower_extension(o.input) == ".mdl", to = lower_extension(o.output) == ".mdl";
     if(from == to)
     {
-        err << "kvl3tool: convert turns a .mdl into another 3D format or another 3D file into a .mdl: one of the "
-               "two names must end in .mdl\n";
+        report_run(err, "convert turns a .mdl into another 3D format or another 3D file into a .mdl: one of the two "
+                        "names must end in .mdl");
         return 2;
     }
     return from ? export_model(o, err) : import_model(o, err);

@@ -25,6 +25,12 @@ const double neutralgrey = 0.62;
 
 } // namespace
 
+cairo_status_t append_to_string(void* text, const unsigned char* bytes, unsigned int length)
+{
+    static_cast<std::string*>(text)->append(reinterpret_cast<const char*>(bytes), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
 texturedata::~texturedata()
 {
     if(data) unload_datafile(data);
@@ -54,9 +60,10 @@ rgb texturedata::average(int i) const
     return rgb{c[0] / 255.0, c[1] / 255.0, c[2] / 255.0};
 }
 
-outcome texturedata::write_png(int i, const std::string& path) const
+outcome texturedata::png(int i, std::string& bytes) const
 {
-    if(i < 0 || i >= bitmaps) return failure("no texture " + std::to_string(i), path);
+    bytes.clear();
+    if(i < 0 || i >= bitmaps) return failure("no texture " + std::to_string(i));
     BITMAP* bmp = static_cast<BITMAP*>(data[i].dat);
     int depth = bitmap_color_depth(bmp);
     bool masked = texture_set_masked(i);
@@ -76,9 +83,9 @@ outcome texturedata::write_png(int i, const std::string& path) const
         }
     }
     cairo_surface_mark_dirty(s);
-    cairo_status_t status = cairo_surface_write_to_png(s, host_path(path).c_str());
+    cairo_status_t status = cairo_surface_write_to_png_stream(s, append_to_string, &bytes);
     cairo_surface_destroy(s);
-    if(status != CAIRO_STATUS_SUCCESS) return failure(cairo_status_to_string(status), path);
+    if(status != CAIRO_STATUS_SUCCESS) return failure(cairo_status_to_string(status));
     return outcome();
 }
 

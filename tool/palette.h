@@ -5,6 +5,8 @@
 #include "core/outcome.h"
 #include "geometry/model.h"
 
+#include <cairo.h>
+
 #include <memory>
 #include <string>
 
@@ -14,6 +16,10 @@ struct rgb
 };
 
 struct DATAFILE;
+
+// A cairo writer that appends to the std::string `text` points to: pictures are made in memory
+// and then saved whole.
+cairo_status_t append_to_string(void* text, const unsigned char* bytes, unsigned int length);
 
 // A texture datafile ("maintext.dat" or a level's texture set), open while the record lives.
 class texturedata
@@ -30,8 +36,8 @@ public:
     int count() const { return bitmaps; }
     // The average colour of texture i (0..count-1), the mask colour left out.
     rgb average(int i) const;
-    // Writes texture i as a PNG file; a masked texture's mask colour becomes transparent.
-    outcome write_png(int i, const std::string& path) const;
+    // Texture i as the bytes of a PNG file; a masked texture's mask colour becomes transparent.
+    outcome png(int i, std::string& bytes) const;
 
 private:
     DATAFILE* data = nullptr;

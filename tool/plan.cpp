@@ -8,6 +8,7 @@
 #include "tool/inputs.h"
 #include "world/navgraph.h"
 #include "tool/quadshape.h"
+#include "tool/report.h"
 #include "world/level.h"
 #include "world/objects.h"
 
@@ -106,6 +107,12 @@ area level_area(const gamemap& m)
         a.add(-10, -10);
         a.add(10, 10);
     }
+    // A level that is a line from above (one wall) still gets a picture with room to see it:
+    // each side at least a quarter of the other, and 20 units.
+    double w = a.x1 - a.x0, h = a.z1 - a.z0;
+    double padx = std::max(0.0, std::max({20.0, h / 4}) - w) / 2, padz = std::max(0.0, std::max({20.0, w / 4}) - h) / 2;
+    a.add(a.x0 - padx, a.z0 - padz);
+    a.add(a.x1 + padx, a.z1 + padz);
     return a;
 }
 
@@ -359,83 +366,55 @@ void legend(cairo_t* cr, double x, double y, double unit, bool neutral)
     entry("darker when lower");
 }
 
-} // namespace
-
-int plan_command(const planoptions& o, std::ostream& err)
+// The picture's layout: the map on the left, the legend in a column on the right, the title
+// above, the scale bar below.
+struct page
 {
-    if(!picture_output(o.level.empty() ? std::string() : o.output, "plan needs a level file and -o OUT", err))
-        return 2;
-    int status = 0;
-    auto m = std::make_unique<gamemap>();
-    outcome read = read_file(o.level, [&](tokenreader& in) { return m->load_map(in); });
-    if(!read && read.at.line == 0)
-    {
-        err << placedtext(o.level, read.at, "error: " + read.reason) << "\n";
-        return 1;
-    }
-    if(!read)
-    {
-        err << placedtext(o.level, read.at, "error: " + read.reason + "; what was read is drawn") << "\n";
-        status = 1;
-    }
-    setweapons();
-
-    // The level's own texture set when it has one that reads, else the main textures.
-    std::string note;
-    texturepalette palette;
-    rootfolder root;
-    root.dir = o.root;
-    std::string setpath;
-    if(!(o.textures.empty() && m->alttextures && root.locate(m->alttexname, setpath) && palette.load(setpath)))
-        palette = find_palette(o.textures, o.root, note);
-    if(!note.empty()) err << "kvl3tool: " << note << "\n";
-    navanalysis nav = analyse_navigation(*m);
-
-    // The map on the left, the legend in a column on the right, the title above, the scale below.
-    area a = level_area(*m);
-    double w = a.x1 - a.x0, h = a.z1 - a.z0;
-    double legendshare = 0.3;
-    double mapw = w, maph = h;
-    double pagew = mapw * (1 + legendshare) + 0.1 * mapw, pageh = maph * 1.22;
-    double longer = std::max(pagew, pageh);
-    double scale = o.size / longer;
-    int width = int(std::lround(pagew * scale)), height = int(std::lround(pageh * scale));
-    double unit = std::max(0.6, std::min(width, height) / 900.0);
-
-    canvas pic;
-    if(outcome r = pic.open(o.output, width, height); !r)
-    {
-        err << "kvl3tool: " << r.message() << "\n";
-        return 1;
-    }
-    cairo_t* cr = pic.cr;
-    set_colour(cr, background);
-    cairo_paint(cr);
-
+    area a;
+    double mapw = 0, maph = 0; // level units
+    int width = 0, height = 0; // pixels
+    double unit = 1;
     view v;
-    v.scale = scale;
-    v.x0 = a.x0;
-    v.z0 = a.z0;
-    v.left = 0.05 * mapw * scale;
-    v.top = 0.12 * maph * scale;
-    planpicture p{*m, palette, nav, cr, v, unit};
-    p.floors();
-    p.barriers();
-    p.navigation();
-    p.spawns();
-    p.objects();
+};
 
-    double titlesize = std::max(unit * 18, 12.0);
-    draw_text(cr, base_name(o.level), v.left, v.top * 0.45, titlesize, textcolour, true);
+page lay_out(const gamemap& m, int size)
+{
+    page p;
+    p.a = level_area(m);
+    p.mapw = p.a.x1 - p.a.x0;
+    p.maph = p.a.z1 - p.a.z0;
+    const double legendshare = 0.3;
+    double pagew = p.mapw * (1 + legendshare) + 0.1 * p.mapw, pageh = p.maph * 1.22;
+    double scale = size / std::max(pagew, pageh);
+    p.width = int(std::lround(pagew * scale));
+    p.height = int(std::lround(pageh * scale));
+    p.unit = std::max(0.6, std::min(p.width, p.height) / 900.0);
+    p.v.scale = scale;
+    p.v.x0 = p.a.x0;
+    p.v.z0 = p.a.z0;
+    p.v.left = 0.05 * p.mapw * scale;
+    p.v.top = 0.12 * p.maph * scale;
+    return p;
+}
+
+// The file's name and what the level holds, above the map.
+void title(cairo_t* cr, const page& p, const gamemap& m, const navanalysis& nav, const std::string& name)
+{
+    double size = std::max(p.unit * 18, 12.0);
+    draw_text(cr, name, p.v.left, p.v.top * 0.45, size, textcolour, true);
     int objects = 0, quads = 0;
-    for(const gameobject& ob : m->objects) objects += ob.model >= 0;
-    for(const v3dquad& q : m->mapquads) quads += q.used;
+    for(const gameobject& ob : m.objects) objects += ob.model >= 0;
+    for(const v3dquad& q : m.mapquads) quads += q.used;
     draw_text(cr, std::to_string(quads) + " quads, " + std::to_string(objects) + " objects, " +
                       std::to_string(nav.used) + " navigation points; seen from above",
-              v.left, v.top * 0.45 + titlesize * 1.2, titlesize * 0.6, dimtext);
+              p.v.left, p.v.top * 0.45 + size * 1.2, size * 0.6, dimtext);
+}
 
-    double bar = nice_length(w / 5);
-    double bx = v.left, by = v.top + maph * scale + 0.05 * maph * scale;
+// A bar of a round length in level units, below the map.
+void scale_bar(cairo_t* cr, const page& p)
+{
+    double bar = nice_length(p.mapw / 5), scale = p.v.scale, unit = p.unit;
+    double bx = p.v.left, by = p.v.top + p.maph * scale + 0.05 * p.maph * scale;
     set_colour(cr, textcolour);
     cairo_set_line_width(cr, unit * 2);
     cairo_move_to(cr, bx, by);
@@ -447,12 +426,61 @@ int plan_command(const planoptions& o, std::ostream& err)
     }
     cairo_stroke(cr);
     draw_text(cr, float_text(bar) + " units", bx + bar * scale + unit * 8, by + unit * 4, unit * 12, textcolour);
+}
 
-    legend(cr, v.left + mapw * scale + 0.05 * mapw * scale, v.top + unit * 10, unit, palette.neutral());
-    if(outcome r = pic.finish(); !r)
+// The level's own texture set when it has one that reads, else the main textures.
+texturepalette level_palette(const planoptions& o, const gamemap& m, std::ostream& err)
+{
+    texturepalette palette;
+    rootfolder root;
+    root.dir = o.root;
+    std::string setpath, note;
+    if(o.textures.empty() && m.alttextures && root.locate(m.alttexname, setpath) && palette.load(setpath))
+        return palette;
+    palette = find_palette(o.textures, o.root, note);
+    if(!note.empty()) report_run(err, note);
+    return palette;
+}
+
+} // namespace
+
+int plan_command(const planoptions& o, std::ostream& err)
+{
+    if(!picture_output(o.level.empty() ? std::string() : o.output, "plan needs a level file and -o OUT", err))
+        return 2;
+    auto m = std::make_unique<gamemap>();
+    outcome read = read_file(o.level, [&](tokenreader& in) { return m->load_map(in); });
+    if(!read)
     {
-        err << "kvl3tool: " << r.message() << "\n";
-        return 1;
+        // A level cut short is drawn as far as it was read.
+        if(read.at.line > 0) read.reason += "; what was read is drawn";
+        report(err, read);
+        if(read.at.line == 0) return 1;
     }
-    return status;
+    setweapons();
+    texturepalette palette = level_palette(o, *m, err);
+    navanalysis nav = analyse_navigation(*m);
+
+    page p = lay_out(*m, o.size);
+    canvas pic;
+    outcome drawn = pic.open(o.output, p.width, p.height);
+    if(drawn)
+    {
+        cairo_t* cr = pic.cr;
+        set_colour(cr, background);
+        cairo_paint(cr);
+        planpicture map{*m, palette, nav, cr, p.v, p.unit};
+        map.floors();
+        map.barriers();
+        map.navigation();
+        map.spawns();
+        map.objects();
+        title(cr, p, *m, nav, base_name(o.level));
+        scale_bar(cr, p);
+        legend(cr, p.v.left + p.mapw * p.v.scale + 0.05 * p.mapw * p.v.scale, p.v.top + p.unit * 10, p.unit,
+               palette.neutral());
+        drawn = pic.finish();
+    }
+    if(!drawn) report(err, drawn);
+    return !drawn || !read ? 1 : 0;
 }

@@ -8,6 +8,7 @@
 #include "tool/canvas.h"
 #include "tool/inputs.h"
 #include "tool/quadshape.h"
+#include "tool/report.h"
 #include "world/level.h"
 
 #include <algorithm>
@@ -143,28 +144,88 @@ struct loadedmodel
 {
     std::string name;
     std::vector<v3dquad> quads;
-    bool ok = false;
-    std::string why;
+    outcome read;
 };
 
 void load_quads(const std::string& path, loadedmodel& lm)
 {
+    lm.name = base_name(path);
     if(kind_of_file(path) != filekind::level)
     {
         auto m = std::make_unique<v3dmodel>();
-        outcome r = load_model_file(path, *m);
-        lm.ok = r.ok;
-        lm.why = r.reason;
+        lm.read = load_model_file(path, *m);
         for(const v3dquad& q : m->quads)
             if(q.used) lm.quads.push_back(q);
         return;
     }
     auto level = std::make_unique<gamemap>();
-    outcome r = read_file(path, [&](tokenreader& in) { return level->load_map(in); });
-    lm.ok = r.ok;
-    lm.why = r.reason;
+    lm.read = read_file(path, [&](tokenreader& in) { return level->load_map(in); });
     for(const v3dquad& q : level->mapquads)
         if(q.used) lm.quads.push_back(q);
+}
+
+// One model: its views in a square (all four in two rows). Several: a sheet, each model's views
+// in a row with its name beneath, the rows and columns chosen for a landscape page. Sizes are in
+// cells, a cell being one view's square.
+struct sheetlayout
+{
+    bool sheet = false;
+    int views_across = 1, views_down = 1;
+    double label = 0; // the name's or view's line, as a share of a view's height
+    int columns = 1, rows = 1;
+    double unitw = 1, unith = 1;
+    double cell = 1; // pixels
+
+    sheetlayout(size_t models, size_t views, int size)
+    {
+        sheet = models > 1;
+        views_across = sheet ? int(views) : (views > 1 ? 2 : 1);
+        views_down = sheet ? 1 : (views > 1 ? 2 : 1);
+        label = sheet ? 0.16 : (views > 1 ? 0.1 : 0.0);
+        double best = 1e30;
+        for(int c = 1; sheet && c <= int(models); ++c)
+        {
+            int r = int((models + c - 1) / c);
+            double off = std::fabs(std::log((c * views_across) / (r * (1 + label)) / 1.4));
+            if(off < best)
+            {
+                best = off;
+                columns = c;
+            }
+        }
+        rows = int((models + columns - 1) / columns);
+        unitw = columns * views_across + (sheet ? 0.1 * (columns - 1) : 0);
+        unith = rows * views_down * (1 + label);
+        int longer = size > 0 ? size : (sheet ? 2400 : 512);
+        cell = longer / std::max(unitw, unith);
+    }
+    int width() const { return int(std::lround(unitw * cell)); }
+    int height() const { return int(std::lround(unith * cell)); }
+};
+
+// The chosen views of the i-th model in its place, with the view names or the model's name.
+void draw_model(cairo_t* cr, const sheetlayout& l, size_t i, const loadedmodel& lm, const std::vector<int>& chosen,
+                const texturepalette& palette)
+{
+    double cell = l.cell;
+    int col = int(i) % l.columns, row = int(i) / l.columns;
+    double left = col * (l.views_across + (l.sheet ? 0.1 : 0)) * cell;
+    double top = row * l.views_down * (1 + l.label) * cell;
+    double scale = fitting_scale(lm.quads, chosen, cell);
+    for(size_t k = 0; k < chosen.size(); ++k)
+    {
+        int across = l.sheet ? int(k) : int(k) % l.views_across, down = l.sheet ? 0 : int(k) / l.views_across;
+        double x = left + (across + 0.5) * cell, y = top + (down * (1 + l.label) + 0.5) * cell;
+        if(lm.read) draw_view(cr, lm.quads, palette, views[chosen[k]], x, y, scale, cell);
+        if(!l.sheet && chosen.size() > 1)
+            draw_text_centred(cr, views[chosen[k]].name, x, y + cell * (0.5 + l.label * 0.7), cell * 0.065, faint);
+    }
+    if(l.sheet)
+    {
+        double x = left + l.views_across * cell / 2, y = top + cell * (1 + l.label * 0.62);
+        draw_text_centred(cr, lm.read ? lm.name : lm.name + ": " + lm.read.reason, x, y, cell * 0.1,
+                          lm.read ? ink : warning, true);
+    }
 }
 
 } // namespace
@@ -182,94 +243,47 @@ int thumbnail_command(const thumbnailoptions& o, std::ostream& err)
     std::vector<int> chosen = thumbnail_views(o.view);
     if(chosen.empty())
     {
-        err << "kvl3tool: unknown view " << o.view << " (all, front, side, top or angle)\n";
+        report_run(err, "unknown view " + o.view + " (all, front, side, top or angle)");
         return 2;
     }
     if(!picture_output(o.models.empty() ? std::string() : o.output, "thumbnail needs model files and -o OUT", err))
         return 2;
     std::string note;
     texturepalette palette = find_palette(o.textures, o.root, note);
-    if(!note.empty()) err << "kvl3tool: " << note << "\n";
+    if(!note.empty()) report_run(err, note);
 
     int status = 0;
+    bool anyread = false;
     std::vector<loadedmodel> models(o.models.size());
     for(size_t i = 0; i < o.models.size(); ++i)
     {
-        loadedmodel& lm = models[i];
-        lm.name = base_name(o.models[i]);
-        load_quads(o.models[i], lm);
-        if(!lm.ok)
+        load_quads(o.models[i], models[i]);
+        anyread = anyread || models[i].read;
+        if(!models[i].read)
         {
-            err << o.models[i] << ": error: " << lm.why << "\n";
+            report(err, models[i].read);
             status = 1;
         }
     }
+    // A sheet shows which files failed beside the others; nothing read is no picture.
+    if(!anyread) return 1;
 
-    // One model: its views in a square (all four in two rows). Several: a sheet, each model's
-    // views in a row with its name beneath, the rows and columns chosen for a landscape page.
-    bool sheet = models.size() > 1;
-    int views_across = sheet ? int(chosen.size()) : (chosen.size() > 1 ? 2 : 1);
-    int views_down = sheet ? 1 : (chosen.size() > 1 ? 2 : 1);
-    double label = sheet ? 0.16 : (chosen.size() > 1 ? 0.1 : 0.0); // of a view's height
-    int columns = 1;
-    if(sheet)
-    {
-        double best = 1e30;
-        for(int c = 1; c <= int(models.size()); ++c)
-        {
-            int rows = int((models.size() + c - 1) / c);
-            double aspect = (c * views_across) / (rows * (1 + label));
-            double off = std::fabs(std::log(aspect / 1.4));
-            if(off < best)
-            {
-                best = off;
-                columns = c;
-            }
-        }
-    }
-    int rows = int((models.size() + columns - 1) / columns);
-    double unitw = columns * views_across + (sheet ? 0.1 * (columns - 1) : 0);
-    double unith = rows * views_down * (1 + label);
-    int longer = o.size > 0 ? o.size : (sheet ? 2400 : 512);
-    double cell = longer / std::max(unitw, unith);
-
+    sheetlayout layout(models.size(), chosen.size(), o.size);
     canvas pic;
-    if(outcome r = pic.open(o.output, int(std::lround(unitw * cell)), int(std::lround(unith * cell))); !r)
+    outcome drawn = pic.open(o.output, layout.width(), layout.height());
+    if(drawn)
     {
-        err << "kvl3tool: " << r.message() << "\n";
-        return 1;
-    }
-    cairo_t* cr = pic.cr;
-    if(sheet)
-    {
-        cairo_set_source_rgb(cr, 0.94, 0.94, 0.93);
-        cairo_paint(cr);
-    }
-    for(size_t i = 0; i < models.size(); ++i)
-    {
-        const loadedmodel& lm = models[i];
-        int col = int(i) % columns, row = int(i) / columns;
-        double left = col * (views_across + (sheet ? 0.1 : 0)) * cell;
-        double top = row * views_down * (1 + label) * cell;
-        double scale = fitting_scale(lm.quads, chosen, cell);
-        for(size_t k = 0; k < chosen.size(); ++k)
+        if(layout.sheet)
         {
-            int across = sheet ? int(k) : int(k) % views_across, down = sheet ? 0 : int(k) / views_across;
-            double x = left + (across + 0.5) * cell, y = top + (down * (1 + label) + 0.5) * cell;
-            if(lm.ok) draw_view(cr, lm.quads, palette, views[chosen[k]], x, y, scale, cell);
-            if(!sheet && chosen.size() > 1)
-                draw_text_centred(cr, views[chosen[k]].name, x, y + cell * (0.5 + label * 0.7), cell * 0.065, faint);
+            cairo_set_source_rgb(pic.cr, 0.94, 0.94, 0.93);
+            cairo_paint(pic.cr);
         }
-        if(sheet)
-        {
-            double x = left + views_across * cell / 2, y = top + cell * (1 + label * 0.62);
-            draw_text_centred(cr, lm.ok ? lm.name : lm.name + ": " + lm.why, x, y, cell * 0.1, lm.ok ? ink : warning,
-                              true);
-        }
+        for(size_t i = 0; i < models.size(); ++i) draw_model(pic.cr, layout, i, models[i], chosen, palette);
+        drawn = pic.finish();
     }
-    if(outcome r = pic.finish(); !r)
+    if(!drawn)
     {
-        err << "kvl3tool: " << r.message() << "\n";
+        report(err, drawn);
         return 1;
     }
     return status;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -226,6 +227,36 @@ TEST(files, a_file_is_read_whole)
     EXPECT_EQ(r.message(), dir.path + "/none.txt: cannot open the file");
     EXPECT_TRUE(text.empty());
     EXPECT_EQ(read_file_text(dir.path + "/folder", text).reason, "is a folder");
+}
+
+// Names that are no file to read whole: a pipe or a device gives bytes for ever (or waits for a
+// writer), and a file beyond any level or model's size is refused before a byte is read, so a
+// sparse file that claims 300 MiB costs nothing.
+TEST(files, only_regular_files_of_a_content_size_are_read)
+{
+    tempfolder dir;
+    std::filesystem::create_directories(dir.path + "/folder");
+    ASSERT_EQ(mkfifo((dir.path + "/pipe").c_str(), 0600), 0);
+    int fd = open((dir.path + "/huge.map").c_str(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, 300ll << 20), 0);
+    close(fd);
+    struct refused { std::string path, reason; };
+    const refused cases[] = {
+        {dir.path + "/folder", "is a folder"},
+        {dir.path + "/pipe", "is a pipe, not a file"},
+        {"/dev/zero", "is a device, not a file"},
+        {dir.path + "/huge.map", "the file is 300 MiB; a content file is at most 64 MiB"},
+    };
+    for(const refused& c : cases)
+    {
+        std::string text = "left";
+        EXPECT_EQ(read_file_text(c.path, text).reason, c.reason);
+        EXPECT_EQ(text, "");
+        EXPECT_EQ(check_content_file(c.path).reason, c.reason);
+    }
+    writeplain(dir.path + "/small.map", "1,");
+    EXPECT_TRUE(check_content_file(dir.path + "/small.map"));
 }
 
 // The reader helper: the whole file to a format's reader, and where the text ended when it ended early.

@@ -144,4 +144,53 @@ TEST(tokenreader, the_observer_sees_each_field_as_read)
     EXPECT_EQ(r.fields[4].kind, fieldkind::text);
 }
 
+// What the reader says of a token that is not a value of its field, which the checker reports as
+// it is: the number rules of the parsers, the exponent path included.
+TEST(tokenreader, says_why_a_token_is_not_a_number)
+{
+    struct faultcase
+    {
+        char kind; // 'i' integer, 'f' decimal, 's' text
+        std::string text, fault;
+    };
+    const faultcase cases[] = {
+        {'i', "-12,", ""},
+        {'i', "1x,", "\"1x\" is not a whole number"},
+        {'i', "1.5,", "\"1.5\" is not a whole number"},
+        {'i', "-,", "\"-\" is not a whole number"},
+        {'i', ",", "an empty value where a whole number is needed"},
+        {'i', "12345678901,", "\"1234567890\" is too long for its field (at most 9 characters); the rest is read as the next value"},
+        {'f', "-0.25,", ""},
+        {'f', "7,", ""},
+        {'f', "1e-05,", ""},
+        {'f', "+2.5E3,", ""},
+        {'f', "1e-400,", ""}, // too small to tell from 0, which it reads as
+        {'f', "1e39,", "\"1e39\" is not a finite number"},
+        {'f', "1e999,", "\"1e999\" is not a finite number"},
+        {'f', "inf,", "\"inf\" is not a finite number"},
+        {'f', "-NaN,", "\"-NaN\" is not a finite number"},
+        {'f', "1e,", "\"1e\" is not a number"},
+        {'f', "1.2.3,", "\"1.2.3\" is not a number"},
+        {'f', "-4x0,", "\"-4x0\" is not a number"},
+        {'f', ".,", "\".\" is not a number"},
+        {'f', ",", "an empty value where a number is needed"},
+        {'s', "any text at all,", ""},
+    };
+    struct faults : fieldobserver
+    {
+        std::string said;
+        void field(const tokenreader&, const fieldread& f) override { said = f.fault(); }
+    };
+    for(const faultcase& c : cases)
+    {
+        faults seen;
+        tokenreader in(c.text, &seen);
+        int i;
+        float f;
+        std::string s;
+        ASSERT_TRUE(c.kind == 'i' ? in.read_int(i, "x") : c.kind == 'f' ? in.read_float(f, "x") : in.read_string(s, "x"));
+        EXPECT_EQ(seen.said, c.fault) << c.text;
+    }
+}
+
 } // namespace

@@ -1,9 +1,6 @@
 # browsers.sh: the texture browser of both editors, the level editor's model browser, mirroring a
-# body part with G and the model editor's ground grid, driven as a user would. Screenshots of the
-# browsers go to $KVL_SHOTS (default: build/e2e-shots).
+# body part with G and the model editor's ground grid, driven as a user would.
 source "$(dirname "$0")/leveleditor_lib.sh"
-shots=${KVL_SHOTS:-$KVL_BUILD_DIR/e2e-shots}
-mkdir -p "$shots"
 
 # Where tile i of a browser is on the screen (the grid, 760 pixels wide, starts at (20, 66); its
 # square tiles come `columns` to a row, 16 unless given): its middle in $tx, $ty.
@@ -18,22 +15,11 @@ tile()
 # distinct_colours <file.png> <geometry>: how many colours the area holds.
 distinct_colours() { convert "$1" -crop "$2" +repage -format '%k' info:; }
 
-# Presses and clicks held longer than lib.sh's, so that a frame slowed down by a busy machine still
-# sees them (the editors poll keys and buttons once per frame).
-slowpress() { xdotool keydown "$@"; sleep 0.4; xdotool keyup "$@"; sleep 0.2; }
-press() { slowpress "$@"; }
-button() { xdotool mousedown "$1"; sleep 0.4; xdotool mouseup "$1"; sleep 0.3; }
-
-# wait_drawn: waits (up to 30 s) until the editor has drawn its first picture: its window shows
-# before start-up has loaded everything, and a key pressed then is not seen.
-wait_drawn()
+# drawn: the editor's window shows a picture (not all black).
+drawn()
 {
-    for _ in $(seq 60); do
-        xwd -root -silent | convert xwd:- -crop 800x600+0+0 +repage "$work/first.png"
-        [ "$(convert "$work/first.png" -format '%[fx:maxima>0]' info:)" = 1 ] && { sleep 0.5; return 0; }
-        sleep 0.5
-    done
-    return 1
+    xwd -root -silent | convert xwd:- -crop 800x600+0+0 +repage "$work/first.png"
+    [ "$(convert "$work/first.png" -format '%[fx:maxima>0]' info:)" = 1 ]
 }
 
 prepare_work
@@ -41,21 +27,19 @@ prepare_work
 # --- Level editor: the face texture browser, then a stamp carries the picked texture.
 start_editor
 check "the level editor opens its window" test -n "$program_pid"
-check "it draws its first picture" wait_drawn
+check "it draws its first picture" eventually "$patience" drawn
 press Tab
-sleep 0.4
 screenshot "$shots/leveleditor-textures.png"
 check "Tab shows a grid of many distinct tiles" \
     test "$(distinct_colours "$shots/leveleditor-textures.png" 760x520+20+66)" -gt 2000
 tile 37
-xdotool mousemove "$tx" "$ty"; sleep 0.4
+mouse_to "$tx" "$ty"
 screenshot "$shots/leveleditor-textures-highlight.png"
 check "the tile under the pointer is framed in yellow" \
     test "$(colour_pixels "$shots/leveleditor-textures-highlight.png" '#FFFF00' 60x60$(printf '+%d+%d' $((tx - 30)) $((ty - 30))))" -gt 80
 check "its number shows large" \
     test "$(colour_pixels "$shots/leveleditor-textures-highlight.png" '#FFFF00' 80x30+700+38)" -gt 100
 button 1
-sleep 0.3
 check "a click picks texture 37 for face 0" said "Face 0 texture: 37"
 screenshot "$work/closed.png"
 check "the browser closed" differ "$shots/leveleditor-textures.png" "$work/closed.png" 100000
@@ -66,25 +50,22 @@ check "a face of the stamped cube carries texture 37" \
     grep -q -x 37 <(grep '^1,' "$work/picked.map" | cut -d, -f22)
 
 # Tab again, then Tab and a right click close it with nothing changed.
-press Tab; sleep 0.3
-press Tab; sleep 0.3
-press Tab; sleep 0.3
+press Tab
+press Tab
+press Tab
 button 3
-sleep 0.3
 check "closing picks nothing" test "$(grep -c 'Face 0 texture' "$work/stderr.txt")" -eq 1
 
 # --- The model browser in object mode: a pick chooses the model the next click places.
 press End
 press Tab
-sleep 1
 screenshot "$shots/leveleditor-models.png"
 check "Tab in object mode shows the models in use" \
     test "$(distinct_colours "$shots/leveleditor-models.png" 760x520+20+66)" -gt 500
 tile 12 10
-xdotool mousemove "$tx" "$ty"; sleep 0.4
+mouse_to "$tx" "$ty"
 screenshot "$shots/leveleditor-models-highlight.png"
 button 1
-sleep 0.3
 chosen=$(grep -o 'Model [0-9]* ([^)]*) chosen' "$work/stderr.txt" | tail -1)
 check "a click chooses a model ($chosen)" test -n "$chosen"
 model=$(echo "$chosen" | cut -d' ' -f2)
@@ -98,17 +79,16 @@ check "the level editor ends with status 0" test "$exit_status" -eq 0
 title="KVL 3 Model Editor"
 start_program kvl3mod
 check "the model editor opens its window" wait_window "$title"
-check "it draws its first picture" wait_drawn
-xdotool keydown shift; sleep 0.1; slowpress Delete; xdotool keyup shift; sleep 0.1 # quad 25
-for _ in 1 2 3 4 5; do slowpress Insert; done                                        # quad 20
+check "it draws its first picture" eventually "$patience" drawn
+hold_keys shift; press Delete; release_keys shift # quad 25
+for _ in 1 2 3 4 5; do press Insert; done          # quad 20
 for corner in "450 400" "600 400" "600 250" "450 250"; do
-    xdotool mousemove $corner; sleep 0.25
-    slowpress b
+    mouse_to $corner
+    press b
 done
-slowpress Tab
-sleep 0.4
+press Tab
 tile 36
-xdotool mousemove "$tx" "$ty"; sleep 0.5
+mouse_to "$tx" "$ty"
 screenshot "$shots/modeleditor-textures.png"
 check "the model editor's browser shows many distinct tiles" \
     test "$(distinct_colours "$shots/modeleditor-textures.png" 760x520+20+66)" -gt 2000
@@ -116,33 +96,29 @@ check "a masked texture shows the checkerboard through it" \
     test "$(colour_pixels "$shots/modeleditor-textures.png" '#C8C8C8' 40x40$(printf '+%d+%d' $((tx - 20)) $((ty - 20))))" -gt 20
 button 1
 check "a click selects texture 36" said "Texture 36 selected"
-slowpress Tab
-sleep 0.3
+press Tab
 tile 5
-xdotool mousemove "$tx" "$ty"; sleep 0.4
-xdotool keydown shift; sleep 0.2
+mouse_to "$tx" "$ty"
+hold_keys shift
 button 1
-xdotool keyup shift; sleep 0.2
+release_keys shift
 check "Shift + click applies texture 5 to quad 20" said "Texture 5 selected and given to quad 20"
 
 # G mirrors the right foot into the left foot.
-slowpress g
-sleep 0.2
+press g
 check "G says what it mirrored" said "Mirrored right foot into left foot: 1 quad"
-xdotool mousemove 700 500; sleep 0.3
+mouse_to 700 500
 screenshot "$shots/modeleditor-grid.png"
-xdotool keydown space; sleep 0.5
+hold_keys space
 screenshot "$shots/modeleditor-grid-help.png"
-xdotool keyup space; sleep 0.2
-slowpress l
-sleep 0.3
+release_keys space
+press l
 screenshot "$shots/modeleditor-nogrid.png"
 check "L hides the ground grid and the axes" differ "$shots/modeleditor-grid.png" "$shots/modeleditor-nogrid.png" 500
-slowpress F2
+press F2
 type_name mirrored.mdl
-sleep 0.3
-slowpress Escape
-wait_exit 20
+press Escape
+wait_exit
 f="$work/mirrored.mdl"
 check "the mirrored model was saved" test -f "$f"
 right=$(sed -n 21p "$f")
@@ -159,5 +135,4 @@ done
 want+=$(echo "$right" | cut -d, -f21-27)
 check "quad 26 is quad 20 reflected across x = 0 ($left)" test "$left" = "$want"
 
-rm -rf "$work"
 finish

@@ -47,17 +47,8 @@ flyback()
     fly s 2
 }
 
-# fly <key> <seconds>: holds a flight key for that long on the editor's clock (the frames' times
-# added up), however slow its frames are.
-fly()
-{
-    local until
-    hold_keys "$1"
-    frame_read
-    until=$((frame_ms + $(awk -v s="$2" 'BEGIN { print int(s * 1000) }')))
-    await_frame "frame_ms >= $until"
-    release_keys "$1"
-}
+# fly <key> <seconds>: holds a flight key for that long on the editor's clock.
+fly() { hold_for "$1" "$2"; }
 
 # centred: the editor has taken the pointer back to the window's middle.
 centred() { [ "$(xdotool getmouselocation --shell | grep -E '^(X|Y)=' | tr '\n' ' ')" = "X=400 Y=300 " ]; }

@@ -1,8 +1,6 @@
 # leveleditor_modes.sh: the level editor's three modes with their help text, placing objects,
 # navigation points, links and spawns, and mouse look that goes on past the window's edge.
 source "$(dirname "$0")/leveleditor_lib.sh"
-shots=${KVL_SHOTS:-$KVL_BUILD_DIR/e2e-shots}
-mkdir -p "$shots"
 
 prepare_work
 start_editor
@@ -32,7 +30,6 @@ cursorstep -40 0
 cursorstep -40 0
 button 1
 press space
-sleep 0.3
 screenshot "$shots/leveleditor-cubes-help.png"
 check "the title is drawn in yellow" test "$(colour_pixels "$shots/leveleditor-cubes-help.png" '#FFFF00' 400x40+0+0)" -gt 200
 check "the help lines in cyan" test "$(colour_pixels "$shots/leveleditor-cubes-help.png" '#00FFFF' 400x200+0+80)" -gt 1000
@@ -42,7 +39,6 @@ check "the barrier legend's Floor in magenta" test "$(colour_pixels "$shots/leve
 # with the wheel and turned by R, each placed with a click.
 cursorstep 0 -40
 press End
-sleep 0.3
 screenshot "$shots/leveleditor-objects-help.png"
 check "object mode has its own help" differ "$shots/leveleditor-cubes-help.png" "$shots/leveleditor-objects-help.png" 2000
 press space
@@ -71,7 +67,6 @@ check "and a plain model chosen with the wheel" summary_has "$work/objects.map" 
 # Navigation mode: points 0 and 1 above the floor, 0 linked to 1, and a spawn.
 press End
 press space
-sleep 0.3
 screenshot "$shots/leveleditor-navpts-help.png"
 check "navigation mode has its own help" differ "$shots/leveleditor-objects-help.png" "$shots/leveleditor-navpts-help.png" 2000
 press space
@@ -83,12 +78,10 @@ cursorstep 40 0
 button 1
 press Insert
 press r
-sleep 0.3
 screenshot "$shots/leveleditor-connect.png"
 press Delete
 press r
 press l
-sleep 0.3
 screenshot "$shots/leveleditor-navpts.png"
 filecommand F2 navpts.map
 check "point 0 at eye height in its cell, linked to 1" summary_has "$work/navpts.map" "navpt 0 5 6.3 -15 0 1"
@@ -97,5 +90,4 @@ check "and a spawn" test "$(summary_count "$work/navpts.map" "barrier 2")" -eq 1
 
 quit_editor
 check "Esc ends the editor with status 0 (got $exit_status)" test "$exit_status" -eq 0
-[ "$failures" -eq 0 ] && rm -rf "$work" || echo "kept: $work"
 finish

@@ -11,6 +11,8 @@
 #     frame with the change and (press, button) a whole frame after it was undone. Whatever the key or
 #     click does has been done when they return: check it at once, with no wait.
 #   - frames N: N more frames have begun (the last one shows what the frames before it did).
+#   - hold_for KEY SECONDS, wait_clock SECONDS: for the editor's own clock, which moves the camera
+#     and the animations, to move that far.
 #   - screenshot, shot: wait for two more frames first, so that the picture shows every input given.
 #   - eventually TIMEOUT CHECK...: for what happens without input (a window, a program's end, a
 #     file another process writes).
@@ -18,7 +20,7 @@
 #
 # Each run has its own folder, $run (working folders, pictures in $shots, the frame file), so two
 # runs on one build never collide. finish removes it when every check passed and keeps it (and
-# prints its path) when one failed or the script stopped early.
+# prints its path) when one failed or the script stopped early; KVL_E2E_KEEP=1 keeps it always.
 set -uo pipefail
 
 : "${KVL_BUILD_DIR:?}" "${KVL_CONTENT_DIR:?}" "${KVL_SOURCE_DIR:?}"
@@ -50,7 +52,7 @@ finish()
     finished=1
     cd /
     if [ "$failures" -eq 0 ]; then
-        rm -rf "$run"
+        if [ -n "${KVL_E2E_KEEP:-}" ]; then echo "the run's files are in $run"; else rm -rf "$run"; fi
         echo "all passed"
     else
         echo "$failures failed; the run's files are kept in $run"
@@ -187,6 +189,24 @@ release_keys()
     await_frame "frame_keys <= $target"
 }
 press() { hold_keys "$@"; release_keys "$@"; }
+
+# hold_for <keysym> <seconds>: holds a key for that long on the editor's clock (the frame times added
+# up, which is what moves the camera and the animations), however slow the frames are.
+hold_for()
+{
+    hold_keys "$1"
+    wait_clock "$2"
+    release_keys "$1"
+}
+
+# wait_clock <seconds>: waits until the editor's clock has moved that far (an animation runs on it).
+wait_clock()
+{
+    local until
+    frame_read || return 0
+    until=$((frame_ms + $(awk -v s="$1" 'BEGIN { print int(s * 1000) }')))
+    await_frame "frame_ms >= $until"
+}
 
 # type_name <text>: types letters, digits, full stops and spaces into a prompt, then Enter.
 type_name()

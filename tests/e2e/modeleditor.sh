@@ -1,23 +1,9 @@
 # modeleditor.sh: the model editor driven as a user would: build a quad with the mouse, texture and
 # colour it, save it; load it back, save a body part, splice the part into an empty model; preview
-# the walk animation on a starter character. Screenshots go to $KVL_SHOT_DIR when it is set.
+# the walk animation on a starter character. Screenshots are also copied to $KVL_SHOT_DIR when it is set.
 source "$(dirname "$0")/lib.sh"
 
 title="KVL 3 Model Editor"
-
-# press <keysyms...>: as lib.sh's, held longer, so that a frame slowed down by a busy machine still
-# sees the key down (the editor polls the keys once per frame).
-press()
-{
-    xdotool keydown "$@"; sleep 0.4; xdotool keyup "$@"; sleep 0.2
-}
-
-# shot <name>: a screenshot of the editor's window, kept in $KVL_SHOT_DIR when set.
-shot()
-{
-    xwd -root -silent | convert xwd:- -crop 800x600+0+0 +repage "$work/$1.png"
-    if [ -n "${KVL_SHOT_DIR:-}" ]; then mkdir -p "$KVL_SHOT_DIR" && cp "$work/$1.png" "$KVL_SHOT_DIR/"; fi
-}
 
 # pixels_differ <a.png> <b.png>: the two pictures differ in more than a few pixels.
 pixels_differ()
@@ -31,26 +17,12 @@ pixels_differ()
 field() { sed -n "$2p" "$1" | cut -d, -f"$3"; }
 
 # with_shift <keysym>: presses a key while Shift is already down, so no frame sees it alone.
-with_shift() { xdotool keydown shift; sleep 0.1; press "$1"; xdotool keyup shift; sleep 0.1; }
-
-# mouse_to <x> <y>: puts the pointer in the window and lets a frame see it.
-mouse_to() { xdotool mousemove "$1" "$2"; sleep 0.25; }
-
-# hold_while <keys...> -- <command...>: runs a command while the keys are held.
-hold_while()
-{
-    local keys=()
-    while [ "$1" != "--" ]; do keys+=("$1"); shift; done
-    shift
-    xdotool keydown "${keys[@]}"; sleep 0.4
-    "$@"
-    xdotool keyup "${keys[@]}"; sleep 0.1
-}
+with_shift() { hold_keys shift; press "$1"; release_keys shift; }
 
 quit()
 {
     press Escape
-    wait_exit 20
+    wait_exit
     check "Esc ends the editor with status 0 (got $exit_status)" test "$exit_status" -eq 0
 }
 
@@ -68,20 +40,20 @@ for corner in "300 400" "500 400" "500 200" "300 200"; do
 done
 press p; press p; press p
 press q
-xdotool keydown u; sleep 0.2
+hold_keys u
 press 1; press 1; press 3; press 7
-sleep 0.3
 shot colourpanel
-xdotool keyup u; sleep 0.2
+release_keys u
 mouse_to 650 450
-hold_while space -- shot helplines
+hold_keys space
+shot helplines
+release_keys space
 shot quad
-check "the help lines show while Space is held" pixels_differ "$work/helplines.png" "$work/quad.png"
-check "the colour panel shows while U is held" pixels_differ "$work/colourpanel.png" "$work/quad.png"
-check "the quad is drawn" pixels_differ "$work/start.png" "$work/quad.png"
+check "the help lines show while Space is held" pixels_differ "$shots/helplines.png" "$shots/quad.png"
+check "the colour panel shows while U is held" pixels_differ "$shots/colourpanel.png" "$shots/quad.png"
+check "the quad is drawn" pixels_differ "$shots/start.png" "$shots/quad.png"
 press F2
 type_name quad.mdl
-sleep 0.3
 shot saved
 quit
 f="$work/quad.mdl"
@@ -109,7 +81,6 @@ press F6 0
 type_name head.mdl
 press F3
 type_name nosuch.mdl
-sleep 0.3
 shot notfound
 quit
 check "F3 then F2 writes the same file" cmp -s "$f" "$work/again.mdl"
@@ -143,13 +114,12 @@ if [ -n "$character" ]; then
     press F3
     type_name walker.mdl
     for _ in 1 2 3 4 5 6 7 8; do with_shift Delete; done # quad 199: nothing flashes
-    xdotool keydown Left; sleep 0.5; xdotool keyup Left # a side view shows the legs swing
-    sleep 0.3
+    hold_for Left 0.5 # a side view shows the legs swing
     shot rest
     press x 1
-    sleep 0.25
+    wait_clock 0.25 # the walk goes on for a quarter of a second of the editor's clock
     shot walk
-    check "the walk animation moves the character" pixels_differ "$work/rest.png" "$work/walk.png"
+    check "the walk animation moves the character" pixels_differ "$shots/rest.png" "$shots/walk.png"
     quit
 fi
 
@@ -165,9 +135,8 @@ for i in 1 2 3; do convert -size 8x8 xc:red "BMP3:$work/t$i.bmp"; done
 rm "$work/maintext.dat"
 (cd "$work" && dat -a -t BMP -bpp 24 maintext.dat t1.bmp t2.bmp t3.bmp >/dev/null)
 start_program kvl3mod
-wait_exit 20
+wait_exit
 check "a short maintext.dat ends the editor with status 1 (got $exit_status)" test "$exit_status" -eq 1
 check "it says how many textures it needs" grep -q "maintext.dat.*needs 121" "$work/stderr.txt"
 
-rm -rf "$work"
 finish

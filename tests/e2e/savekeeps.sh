@@ -3,8 +3,6 @@
 # leaves its previous version in NAME.bak, the mode of the file and a link are kept, a read-only
 # file is left alone, and a save that hits a file-size limit fails without ending the editor.
 source "$(dirname "$0")/leveleditor_lib.sh"
-# Keys held longer, so that a frame slowed down by a busy machine still sees every key of a name.
-presshold=0.25
 
 prepare_work
 root=$work

@@ -13,19 +13,18 @@ for program in kvl3lev_v2 kvl3mod; do
     screenshot "$work/shot.png"
     check "$program shows frames (screenshot taken)" test -s "$work/shot.png"
     press Escape
-    wait_exit 20
+    wait_exit
     check "$program ends with status 0 on Esc (got $exit_status)" test "$exit_status" -eq 0
 
     rm "$work/maintext.dat"
     start_program $program
-    wait_exit 20
+    wait_exit
     check "$program without maintext.dat ends with status 1 (got $exit_status)" test "$exit_status" -eq 1
     check "$program names the missing file and the folder" grep -q "maintext.dat.*$work" "$work/stderr.txt"
 
     (cd "$work" && env -u DISPLAY "$KVL_BUILD_DIR/$program" >/dev/null 2>"$work/nodisplay.txt")
     check "$program without a display ends with status 1" test $? -eq 1
     check "$program says there is no display" grep -q "no display" "$work/nodisplay.txt"
-    rm -rf "$work"
 
     # --help and --version answer without a display; anything else is refused.
     check "$program --version" sh -c "env -u DISPLAY '$KVL_BUILD_DIR/$program' --version | grep -q '^$program '"

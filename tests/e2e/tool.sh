@@ -42,6 +42,45 @@ check "a model through .glb comes back byte for byte" cmp -s models/dude.mdl dud
 "$tool" convert --textures maintext.dat models/pstar.mdl export/pstar.obj 2>/dev/null || { mkdir -p export; "$tool" convert --textures maintext.dat models/pstar.mdl export/pstar.obj; }
 check "convert writes .obj, .mtl and the textures it uses" bash -c 'test -s export/pstar.obj && test -s export/pstar.mtl && ls export/tex*.png >/dev/null'
 
+# Hostile input. A device and a pipe are refused at once, not read for ever (timeout guards the test).
+out=$(timeout 20 "$tool" check --as level /dev/zero)
+check "a device is refused, not read for ever" test $? -eq 1
+check "... with what it is" grep -qx '/dev/zero: error: is a device, not a file' <<<"$out"
+mkfifo pipe.map
+out=$(timeout 20 "$tool" check pipe.map)
+check "a pipe is refused, not waited on" grep -qx 'pipe.map: error: is a pipe, not a file' <<<"$out"
+# A sparse 300 MiB file needs no disk; read whole it would need more memory than the limit allows.
+truncate -s 300M huge.map
+out=$(ulimit -v 200000; "$tool" check huge.map)
+check "an oversized file is refused by its size, under a memory limit" test $? -eq 1
+check "... naming the size" grep -qx 'huge.map: error: the file is 300 MiB; a content file is at most 64 MiB' <<<"$out"
+check "... and the summary line still ends the output" test "$(tail -1 <<<"$out")" = "huge.map: 1 error, 0 warnings"
+# An escape sequence in a token would retitle the terminal or clear it; it is shown escaped.
+printf '\033]0;ow\007,\033[2J' >esc.map
+out=$("$tool" check esc.map)
+check "no escape byte from a file reaches the terminal" bash -c '! grep -q "$(printf "\033")" <<<"$1"' _ "$out"
+check "... it is shown as \\x1b" grep -qF 'esc.map:1:1: error: quad 0, used: "\x1b]0;ow\x07" is not a whole number' <<<"$out"
+# Writes under a file-size limit (as on a full disk) fail with the reason and leave no temporary.
+printf 'v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\nf 1 2 9\n' >missing.obj
+out=$("$tool" convert missing.obj missing.mdl 2>&1)
+check "an OBJ face naming a missing vertex fails with its line and column" \
+    test "$out" = "missing.obj:6:7: error: face corner 3: vertex 9 does not exist (the file has 4 vertices)"
+sed -i '$d' missing.obj
+mkdir full
+for output in full/box.mdl full/dude.glb full/plan.png; do
+    case $output in
+        *.mdl) args=(convert missing.obj "$output") ;;
+        *.glb) args=(convert models/dude.mdl "$output") ;;
+        *) args=(plan sample.map -o "$output") ;;
+    esac
+    out=$(ulimit -f 4; "$tool" "${args[@]}" 2>&1)
+    check "$output under ulimit -f: status 1" test $? -eq 1
+    check "$output under ulimit -f: the reason" grep -qx "$output: error: File too large" <<<"$out"
+done
+check "no part-written file and no .kvlsave temporary is left" test -z "$(ls -A full)"
+"$tool" convert missing.obj full/box.mdl
+check "without the limit the same write succeeds" test -s full/box.mdl
+
 "$tool" --version | grep -q '^kvl3tool (KVL3 content tools) [0-9]*\.[0-9]*\.[0-9]*$'
 check "--version prints the program and the project's version" test $? -eq 0
 if command -v help2man >/dev/null; then
@@ -51,5 +90,4 @@ fi
 "$tool" frobnicate >/dev/null 2>&1
 check "an unknown command is a usage error (2)" test $? -eq 2
 
-cd / && rm -rf "$work"
 finish

@@ -160,7 +160,7 @@ TEST(convert, what_does_not_convert_says_why)
     writefile("short.mdl", "1,2,3,");
     r = run({"convert", "short.mdl", "short.obj"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("short.mdl: error: the file ends early"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("short.mdl:1:7: error: the file ends early, in quad 0, corner 0, s"), std::string::npos) << r.err;
     for(const char* name : {"many.mdl", "empty.mdl", "noise.mdl", "short.obj"})
         EXPECT_FALSE(std::ifstream(name).good()) << name << ": nothing is written";
     EXPECT_EQ(run({"convert", "a.mdl", "b.mdl"}).status, 2);

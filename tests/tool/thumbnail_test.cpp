@@ -50,7 +50,7 @@ TEST(thumbnail, sheets_sizes_and_failures)
     writefile("short.mdl", "1,2,3,");
     toolrun r = run({"thumbnail", "a.mdl", "b.mdl", "short.mdl", "--size", "600", "-o", "sheet.png"});
     EXPECT_EQ(r.status, 1) << "a model that does not read is an error";
-    EXPECT_NE(r.err.find("short.mdl: error: the file ends early"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("short.mdl:1:7: error: the file ends early, in quad 0, corner 0, s"), std::string::npos) << r.err;
     picture p = readpng("sheet.png");
     EXPECT_EQ(std::max(p.width, p.height), 600) << "the sheet is drawn all the same, at the size asked";
     EXPECT_GT(p.width, p.height);
