@@ -21,6 +21,17 @@ bool is_inside_working_folder(const std::string& path);
 // The working folder, for messages.
 std::string working_folder();
 
+// The folder under which the paths that files name (models, sky boxes, texture sets) are found:
+// the working folder for the editors, --root for kvl3tool.
+struct rootfolder
+{
+    std::string dir = ".";
+
+    // The host path of a stored path ("models\cgun.mdl"), or false when the stored path is
+    // absolute or climbs out with "..": the confinement the editors apply.
+    bool locate(const std::string& stored, std::string& host) const;
+};
+
 // A folder of that (stored) name exists.
 bool folder_exists(const std::string& path);
 

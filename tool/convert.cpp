@@ -9,7 +9,7 @@
 #include "geometry/modelfile.h"
 #include "tool/inputs.h"
 #include "tool/palette.h"
-#include "tool/quadshape.h"
+#include "geometry/quadshape.h"
 #include "tool/report.h"
 #include "tool/scenefile.h"
 
@@ -236,7 +236,7 @@ struct texturefiles
     {
         if(!has(t) || !taken.insert(t).second) return outcome();
         files.emplace_back(folder + texture_file(t), std::string());
-        return data.png(t, files.back().second);
+        return texture_png(data, t, files.back().second);
     }
 };
 

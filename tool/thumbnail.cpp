@@ -7,7 +7,7 @@
 #include "geometry/modelfile.h"
 #include "tool/canvas.h"
 #include "tool/inputs.h"
-#include "tool/quadshape.h"
+#include "geometry/quadshape.h"
 #include "tool/report.h"
 #include "world/level.h"
 
