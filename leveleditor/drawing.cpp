@@ -48,7 +48,7 @@ void drawnavview(leveleditor& ed)
     glLoadIdentity();
     hudprintf(comicfont, -0.9f, -0.9f, hudz, 255, 255, 255, "Nav Selected: %d", ed.selectednavpt);
     ed.themap->draw_navpts(ed.camera, fofs, ed.selectednavpt);
-    ed.themap->draw_barriers(ed.camera, fofs, -1);
+    ed.themap->draw_barriers(ed.camera, fofs, ed.markedbarrier);
     drawnavmarks(ed);
     draw_3dmouse2(navplacingpoint(ed), ed.camera);
     if(ed.connectfrom >= 0)
@@ -100,7 +100,7 @@ void drawlevel(leveleditor& ed)
 {
     if(!ed.shell.candraw) return;
     glLoadIdentity();
-    ed.themap->draw_me2(ed.camera, fofs, -1, -1);
+    ed.themap->draw_me2(ed.camera, fofs, -1, ed.markedquad);
 }
 
 void drawmodeview(leveleditor& ed)

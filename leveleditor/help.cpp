@@ -83,7 +83,7 @@ std::vector<hudline> helplines(const leveleditor& ed)
 {
     std::vector<hudline> lines;
     lines.push_back(hudline{helpx, 0.95f, 255, 255, 0, leveleditortitle});
-    add(lines, 0.85f, "(P) Walk, (Alt+P) Walk from a Spawn");
+    add(lines, 0.85f, "(P) Walk, (Alt+P) Walk from a Spawn, (F1) Problems");
     switch(ed.editmode)
     {
     case modecubes: cubelines(ed, lines); break;

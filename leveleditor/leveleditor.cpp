@@ -3,6 +3,7 @@
 
 #include "core/input.h"
 #include "leveleditor/levelhistory.h"
+#include "shell/problemlist.h"
 
 #include <allegro.h>
 
@@ -18,6 +19,7 @@ std::unique_ptr<leveleditor> make_leveleditor()
     // A damaged file leaves the level on screen as it was.
     ed->shell.doc.read = [e](const std::string& file) { return e->themap->load_map(file, e->loadtextures); };
     ed->shell.doc.recoveryfile = "autosave.map";
+    ed->shell.doc.summary = [e]() { return problemcount(checklevel(*e)); };
     // The level, then the edit cube and the clipboard, which are undone but not saved with the level.
     watchlevel(ed->shell.changes, *ed->themap, &ed->loadtextures);
     ed->shell.changes.watcharray<v3dcube>(&ed->editcube, 1, samecube, false);
@@ -55,8 +57,11 @@ void levelinput(leveleditor& ed)
     }
     setstepfactor(ed);
     gathermouse(ed);
-    mouselook(ed);
-    movecamera(ed);
+    if(!flystep(ed))
+    {
+        mouselook(ed);
+        movecamera(ed);
+    }
     modekeys(ed);
     modecommands(ed);
     selectionkeys(ed);
@@ -70,6 +75,7 @@ void modekeys(leveleditor& ed)
     if(vkey(KEY_END)) ed.editmode = (ed.editmode + 1) % numofeditmodes;
     if(vkey(KEY_TAB)) openmodebrowser(ed);
     walkkeys(ed);
+    if(vkey(KEY_F1)) openproblems(ed);
 }
 
 void modecommands(leveleditor& ed)
@@ -97,4 +103,22 @@ void openmodebrowser(leveleditor& ed)
         openbrowser(ed.shell, "Models: a click chooses the model to place", modelentries(*ed.themap),
                       ed.drawmodeltile, ed.objtemplate.model, modelbrowsercolumns);
     else ed.shell.status.show("Tab browses textures in cube mode and models in object mode");
+}
+
+bool escapequits(leveleditor& ed)
+{
+    if(!key[KEY_ESC])
+    {
+        ed.escheld = false;
+        return false;
+    }
+    if(ed.escheld) return false;
+    // Esc ends a walk and closes the problem list (the frame's input does that): the press is
+    // taken, and quits only when made again.
+    if(ed.walk.on || dynamic_cast<const problemlist*>(ed.shell.openoverlay.get()))
+    {
+        ed.escheld = true;
+        return false;
+    }
+    return true;
 }

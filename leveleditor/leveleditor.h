@@ -7,6 +7,7 @@
 #include "shell/shell.h"
 #include "world/cubes.h"
 #include "world/level.h"
+#include "world/levelcheck.h"
 #include "world/navgraph.h"
 #include "world/objects.h"
 #include "world/walker.h"
@@ -49,7 +50,6 @@ struct walkmode
     v3dpoint start;          // where the walk began: a fall through the level ends back here
     v3dpoint lastground;     // where the walker last stood
     int spawn = -1;          // the spawn barrier Alt+P last walked from
-    bool escheld = false;    // Esc ended the walk and is still down: it does not quit the editor
 };
 
 // What navigation mode marks (cut-off points, blocked links, unreached items), found again only
@@ -66,6 +66,14 @@ struct routeview
     bool shown = false;
     int from = -1, to = -1;
     navroute route;
+};
+
+// The camera flying to a place F1's list picked: from where it was to where it looks at the place.
+struct cameraflight
+{
+    bool on = false;
+    v3dcamera from, to;
+    double done = 0; // the share of the way flown
 };
 
 // Everything the level editor knows between frames. Large (the level): make it with
@@ -96,6 +104,10 @@ struct leveleditor
     navmarks marks;
 
     walkmode walk;                   // P: walking instead of editing
+    cameraflight flight;             // to a problem F1's list picked
+    int markedquad = -1;             // the level quad a picked problem names, flashing; -1 none
+    int markedbarrier = -1;          // the barrier (or spawn) it names, white in navigation mode; -1 none
+    bool escheld = false;            // an Esc that ended a walk or closed the problem list is still down
 
     editorshell shell;               // status line, prompt, the level as the document, drawing or not
     bool windowed = false;           // the display is a window: keep the pointer in it
@@ -179,11 +191,29 @@ bool startwalkatspawn(leveleditor& ed);
 // spawn, P or Esc back to editing with the grid cursor in the cell the walker's feet stand in.
 void walkinput(leveleditor& ed);
 void endwalk(leveleditor& ed);
-// Whether Esc, held at the top of a frame, quits: not while walking, and not while the Esc that
-// ended a walk is still down.
+// Whether Esc, held at the top of a frame, quits: not while walking or while the problem list is
+// open (Esc ends or closes them), and not while the Esc that did so is still down.
 bool escapequits(leveleditor& ed);
 // The heads-up lines of a walk: what it is and how it ends, the keys and where the walker stands.
 std::vector<hudline> walklines(const leveleditor& ed);
+
+// The level's problems (problems.cpp): what kvl3tool check says of the level in memory.
+checkreport checklevel(const leveleditor& ed);
+// Its count for the file label: "0 problems", "2 warnings", "1 error, 2 warnings".
+std::string problemcount(const checkreport& r);
+// F1: the list of the level's problems over the picture. A picked row flies the camera to look at
+// its place from 20 units away, puts the grid cursor there and selects the navigation point,
+// spawn or quad it names.
+void openproblems(leveleditor& ed);
+void gotoproblem(leveleditor& ed, const checkmessage& m);
+// Where in the level a message points: its own place, or that of the entry it names; false for
+// what has no place (the model table, the texture set, the level as a whole).
+bool problemplace(const gamemap& m, const checkmessage& msg, v3dpoint& p);
+// One frame of the camera's flight, while there is one; false when there is none.
+bool flystep(leveleditor& ed);
+const double flightseconds = 0.5;
+const float problemdistance = 20; // the camera looks at a problem's place from this far
+const float problemtilt = 20;     // and this many degrees above it
 
 // Navigation mode's route and marks (navmode.cpp).
 // G: shows or hides the route from the selected point to the point nearest the grid cursor.

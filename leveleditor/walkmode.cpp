@@ -26,6 +26,7 @@ void follow(leveleditor& ed)
 void walkfrom(leveleditor& ed, v3dpoint feet)
 {
     ed.walk.on = true;
+    ed.flight.on = false;
     ed.walk.body = place_walker(ed.walk.barriers, feet);
     ed.walk.start = ed.walk.body.feet;
     ed.walk.lastground = ed.walk.body.feet;
@@ -112,7 +113,7 @@ void walkinput(leveleditor& ed)
     mouselook(ed);
     if(vkey(KEY_ESC))
     {
-        ed.walk.escheld = true;
+        ed.escheld = true;
         endwalk(ed);
         return;
     }
@@ -147,16 +148,6 @@ void endwalk(leveleditor& ed)
     ed.cursor = v3d(cell(feet.x), cell(feet.y), cell(feet.z));
     ed.mouseaccx = ed.mouseaccy = 0;
     ed.walk.barriers = walkbarriers();
-}
-
-bool escapequits(leveleditor& ed)
-{
-    if(!key[KEY_ESC])
-    {
-        ed.walk.escheld = false;
-        return false;
-    }
-    return !ed.walk.on && !ed.walk.escheld;
 }
 
 std::vector<hudline> walklines(const leveleditor& ed)

@@ -114,6 +114,7 @@ void savedocument(editorshell& sh, const std::string& prompt)
     if(!savefile(sh, name, sh.doc.write)) return;
     sh.docfile = name;
     sh.fileevent = sh.savedonce = true;
+    if(sh.doc.summary) sh.docsummary = sh.doc.summary();
 }
 
 void loaddocument(editorshell& sh, const std::string& prompt) { opendocument(sh, askfor(sh, prompt)); }
@@ -126,12 +127,14 @@ void opendocument(editorshell& sh, const std::string& name)
     sh.docfile = name;
     sh.fileevent = true;
     sh.status.show("Loaded " + shownname(name), r.problems);
+    if(sh.doc.summary) sh.docsummary = sh.doc.summary();
 }
 
 std::string filelabel(const editorshell& sh)
 {
     std::string name = sh.docfile.empty() ? "new " + sh.doc.kind : shownname(sh.docfile);
-    return sh.changes.unsaved() ? name + " *" : name;
+    if(sh.changes.unsaved()) name += " *";
+    return sh.docsummary.empty() ? name : name + " - " + sh.docsummary;
 }
 
 bool undokeys() { return ctrlheld() && !shiftheld(); }

@@ -36,6 +36,7 @@ struct document
     std::function<void(std::ostream& out)> write;            // the whole document as its file holds it
     std::function<outcome(const std::string& file)> read;    // a whole file; a failure changes nothing
     std::string recoveryfile;                                // "autosave.map": unsaved work kept on quit
+    std::function<std::string()> summary;                    // a word on the document after each save and load ("0 problems"), or none
 };
 
 const double autosaveseconds = 120; // unsaved work is written to the recovery file this often
@@ -87,6 +88,7 @@ struct editorshell
     bool candraw = false;   // a GL context is current: drawing steps draw
     document doc;           // what the editor edits
     std::string docfile;    // the file the document was last saved to or loaded from; empty at first
+    std::string docsummary; // what doc.summary said at the last save or load
     std::unique_ptr<overlay> openoverlay; // shown over the picture, or none
     std::set<std::string> backupsaid; // names whose backup the status line has named once
     history changes;        // the document's steps and the other record parts that are undone
@@ -169,5 +171,6 @@ void loaddocument(editorshell& sh, const std::string& prompt);
 void optionalstartfile(editorshell& sh, const outcome& r, const std::string& without,
                        const std::vector<outcome>& problems = {});
 
-// The file being edited, "*" after it while it has unsaved changes: "sample.map *", "new level".
+// The file being edited, "*" after it while it has unsaved changes, and what the document's summary
+// said at the last save or load: "sample.map *", "new level", "sample.map - 0 problems".
 std::string filelabel(const editorshell& sh);

@@ -92,9 +92,10 @@ TEST_F(undo, loading_a_level_is_one_step_and_leaves_it_saved)
     press({KEY_F3});
     EXPECT_TRUE(leveltext(*ed->themap) != before);
     EXPECT_FALSE(ed->shell.changes.unsaved());
-    EXPECT_EQ(filelabel(ed->shell), "stamped.map");
+    // The count is the check of the level as loaded: a cube with no spawn and no navigation points.
+    EXPECT_EQ(filelabel(ed->shell), "stamped.map - 1 error, 1 warning");
     ctrl(KEY_Z);
     EXPECT_EQ(ed->shell.status.text, "Undone: load stamped.map");
     EXPECT_TRUE(leveltext(*ed->themap) == before);
-    EXPECT_EQ(filelabel(ed->shell), "stamped.map *");
+    EXPECT_EQ(filelabel(ed->shell), "stamped.map * - 1 error, 1 warning");
 }
