@@ -20,8 +20,10 @@ const std::string::size_type statuswidth = 58; // characters of the comic font a
 const float statusy = -0.92f;      // the bottom line of the view
 const float statusnavy = -0.82f;   // above "Nav Selected" in navigation mode
 const float statusspacing = 0.07f;
-const float filelabelx = 0.35f;    // the top right corner, which no mode's text reaches
+const float filelabelright = 0.97f; // the label ends at the top right corner, which no mode's text reaches
+const float filelabelleft = -0.2f;  // and a long one starts no further left than this
 const float filelabely = 0.92f;
+const float charwidth = 1.9f / statuswidth;
 
 void drawcubeview(const leveleditor& ed)
 {
@@ -124,6 +126,7 @@ void drawhelp(const leveleditor& ed)
 
 void drawstatus(const leveleditor& ed)
 {
-    drawfilelabel(ed.shell, comicfont, filelabelx, filelabely);
+    float x = filelabelright - charwidth * float(filelabel(ed.shell).size());
+    drawfilelabel(ed.shell, comicfont, std::max(filelabelleft, x), filelabely);
     drawstatus(ed.shell, comicfont, -0.95f, ed.editmode == modenavpts ? statusnavy : statusy, statuswidth, statusspacing);
 }

@@ -50,7 +50,7 @@ void levelframe(leveleditor& ed)
     presentframe(ed.shell);
     advancetiming(ed.shell);
     readmouse(ed);
-    if(shellinput(ed.shell)) levelinput(ed);
+    levelframeinput(ed);
     recordframe(ed.shell);
     run_globaltimer();
 }

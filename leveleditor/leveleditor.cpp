@@ -105,6 +105,14 @@ void openmodebrowser(leveleditor& ed)
     else ed.shell.status.show("Tab browses textures in cube mode and models in object mode");
 }
 
+void levelframeinput(leveleditor& ed)
+{
+    bool listed = dynamic_cast<const problemlist*>(ed.shell.openoverlay.get()) != nullptr;
+    if(shellinput(ed.shell)) levelinput(ed);
+    // Esc closed the problem list: the press is taken, and quits only when made again.
+    else if(listed && key[KEY_ESC]) ed.escheld = true;
+}
+
 bool escapequits(leveleditor& ed)
 {
     if(!key[KEY_ESC])

@@ -131,6 +131,9 @@ void readmouse(leveleditor& ed);
 
 // Every input step after readmouse, in frame order (tests run this with set keys and mickeys).
 void levelinput(leveleditor& ed);
+// A frame's input after readmouse: the shell's overlay when one is open (an Esc that closes the
+// problem list is taken, as escapequits says), else levelinput.
+void levelframeinput(leveleditor& ed);
 
 void setstepfactor(leveleditor& ed);
 void gathermouse(leveleditor& ed);   // adds this frame's movement to the gathered movement

@@ -35,7 +35,7 @@ protected:
         followcursor(*ed);
         ed->mousedx = dx;
         ed->mousedy = dy;
-        if(shellinput(ed->shell)) levelinput(*ed);
+        levelframeinput(*ed);
         recordframe(ed->shell);
     }
     // Holds the keys for one frame, then releases them for one frame.

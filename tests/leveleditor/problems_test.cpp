@@ -75,12 +75,22 @@ TEST_F(problems, closing_without_a_pick_and_esc_does_not_quit)
     EXPECT_EQ(list(), nullptr);
     v3dcamera before = ed->camera;
 
+    // Esc goes down while a frame runs: the frame's input closes the list, and the loop's check
+    // at the top of the next frame does not quit while that press is held.
     press({KEY_F1});
     hold(KEY_ESC);
-    EXPECT_FALSE(escapequits(*ed)) << "Esc closes the list";
     frame();
     EXPECT_EQ(list(), nullptr);
-    EXPECT_FALSE(escapequits(*ed)) << "still the same press";
+    EXPECT_FALSE(escapequits(*ed)) << "the press that closed the list";
+    release(KEY_ESC);
+    EXPECT_FALSE(escapequits(*ed));
+    // Esc down before the frame sees the list open: the same.
+    press({KEY_F1});
+    hold(KEY_ESC);
+    EXPECT_FALSE(escapequits(*ed));
+    frame();
+    EXPECT_EQ(list(), nullptr);
+    EXPECT_FALSE(escapequits(*ed));
     release(KEY_ESC);
     frame();
     EXPECT_FALSE(escapequits(*ed));
