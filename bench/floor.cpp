@@ -85,7 +85,7 @@ floorbuffer::floorbuffer(const gamemap& map, const v3dcamera& cam)
     }
     for(const mapbarrier& b : map.barriers)
     {
-        if(b.type == barrierspawn || (b.type >= barrierteamspawn && b.type <= lastbarriertype)) c.cross(b.corners[0]);
+        if(is_spawn_type(b.type)) c.cross(b.corners[0]);
         else if(b.type >= 0 && b.type <= barrierplain)
             for(int j = 0; j < 4; ++j) c.line(b.corners[j], b.corners[(j + 1) % 4]);
     }

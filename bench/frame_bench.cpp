@@ -77,6 +77,7 @@ void framefull(benchmark::State& state) { frames(state, fullmodels); }
 // The same frame with every object copied from the roster before it is drawn, as before.
 void framecopying(benchmark::State& state)
 {
+    draw_level_copying(*editor->themap, editor->camera, fofs);
     for(auto _ : state)
     {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -97,6 +98,22 @@ void floorframes(benchmark::State& state, const floorbuffer& floor)
     }
     state.counters["quads"] = floor.quads();
     state.counters["lines"] = floor.lines();
+}
+
+// The level editor's look at the files behind what it shows, which it takes about once a second:
+// one stat for each roster model and the sky box, none of them changed.
+void watchlook(benchmark::State& state)
+{
+    double clock = 0;
+    editorshell& sh = editor->shell;
+    auto kept = sh.clock;
+    sh.clock = [&clock] { return clock += 1.0; }; // a look due at every call
+    reloadchanged(*editor);
+    for(auto _ : state) reloadchanged(*editor);
+    sh.clock = kept;
+    int files = 1;
+    for(bool listed : editor->themap->custommodels) files += listed;
+    state.counters["files"] = files;
 }
 
 // Over the middle of the stress hall's floor, looking along it: where the walking and editing
@@ -158,6 +175,66 @@ void frameediting(benchmark::State& state) { moving(state, false, true); }
 void walkstep(benchmark::State& state) { moving(state, true, false); }
 
 void onebuffer(benchmark::State& state) { floorframes(state, *yardstick); }
+
+// The selection tool on a box around the whole stress level: its 2000 quads, 500 barriers, 500
+// objects and 200 points. Each is one key's work on the level, measured against a frame.
+worldbox wholelevel()
+{
+    std::vector<v3dpoint> corners;
+    for(const v3dquad& q : editor->themap->mapquads)
+        if(q.used) corners.insert(corners.end(), q.points, q.points + 4);
+    worldbox b = box_around(corners.data(), int(corners.size()));
+    b.lo = v3d(b.lo.x - gridstep, b.lo.y - gridstep, b.lo.z - gridstep);
+    b.hi = v3d(b.hi.x + gridstep, b.hi.y + gridstep, b.hi.z + gridstep);
+    return b;
+}
+
+void selecting(benchmark::State& state)
+{
+    worldbox b = wholelevel();
+    size_t quads = 0;
+    for(auto _ : state) quads = entries_inside(*editor->themap, b).quads.size();
+    state.counters["quads"] = double(quads);
+}
+
+// A quarter turn about the box's middle, the other way every second time so the level stays put.
+void turning(benchmark::State& state)
+{
+    worldbox b = wholelevel();
+    levelentries e = entries_inside(*editor->themap, b);
+    double cx = (double(b.lo.x) + b.hi.x) / 2, cz = (double(b.lo.z) + b.hi.z) / 2;
+    bool clockwise = true;
+    for(auto _ : state)
+    {
+        benchmark::DoNotOptimize(place_entries(*editor->themap, e, quarterturn(cx, cz, clockwise), "Not turned"));
+        clockwise = !clockwise;
+    }
+    // The frames measured after this see the level as it was.
+    if(!clockwise) place_entries(*editor->themap, e, quarterturn(cx, cz, false), "Not turned");
+}
+
+// Copied and pasted into a level with the same model table, as into a level being built from the
+// stress level's parts; the pasted entries are removed again outside the timing.
+void pasting(benchmark::State& state)
+{
+    worldbox b = wholelevel();
+    levelentries e = entries_inside(*editor->themap, b);
+    auto target = std::make_unique<gamemap>();
+    std::copy(std::begin(editor->themap->custommodels), std::end(editor->themap->custommodels), target->custommodels);
+    std::copy(std::begin(editor->themap->custommodelfiles), std::end(editor->themap->custommodelfiles),
+              target->custommodelfiles);
+    levelentries placed;
+    for(auto _ : state)
+    {
+        levelpiece p = lift_piece(*editor->themap, e, b);
+        outcome r = place_piece(*target, p, moveby(v3d(0, 100, 0)), "Not pasted", &placed);
+        state.PauseTiming();
+        if(!r) state.SkipWithError(r.reason.c_str());
+        remove_entries(*target, placed);
+        state.ResumeTiming();
+    }
+    state.counters["quads"] = double(placed.quads.size());
+}
 void onebufferfull(benchmark::State& state) { floorframes(state, *fullyardstick); }
 
 } // namespace
@@ -194,6 +271,7 @@ int main(int argc, char** argv)
         return 1;
     }
     build_stress_level(*ed->themap, skybox);
+    notesky(*ed, "models\\skybox.mdl", stamp_file("models/skybox.mdl"), skybox);
     ed->camera = stress_camera();
     ed->editmode = modenavpts;
     fofs = 1.0 / 60;
@@ -218,6 +296,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("onebuffer_stress", onebuffer)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("frame_stress_full", framefull)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("onebuffer_stress_full", onebufferfull)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("watch_look_stress", watchlook)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("selection_select", selecting)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("selection_turn", turning)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("selection_paste", pasting)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("frame_stress_walking", framewalking)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("frame_stress_editing", frameediting)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("walkstep_stress", walkstep)->Unit(benchmark::kMillisecond);
@@ -225,6 +307,10 @@ int main(int argc, char** argv)
     reporter.pair("level editor frame, stress level", "frame_stress", "onebuffer_stress");
     reporter.pair("level editor frame, objects copied first (before)", "frame_stress_copying", "onebuffer_stress");
     reporter.pair("level editor frame, every object at 200 quads", "frame_stress_full", "onebuffer_stress_full");
+    reporter.pair("level editor's look for changed files / frame, stress level", "watch_look_stress", "frame_stress");
+    reporter.pair("selecting a box of the stress level's 2000 quads / frame", "selection_select", "frame_stress");
+    reporter.pair("turning it / frame", "selection_turn", "frame_stress");
+    reporter.pair("copying and pasting it / frame", "selection_paste", "frame_stress");
     reporter.pair("level editor walking frame / editing frame, stress level", "frame_stress_walking",
                   "frame_stress_editing");
     reporter.pair("the walk's step alone / editing frame, stress level", "walkstep_stress", "frame_stress_editing");

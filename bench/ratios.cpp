@@ -59,8 +59,10 @@ void ratioreporter::Finalize()
     {
         auto a = seconds.find(p.a), b = seconds.find(p.b);
         if(a == seconds.end() || b == seconds.end() || b->second <= 0) continue;
-        std::printf("ratio %s: %.2f  (%s / %s)\n", p.label.c_str(), a->second / b->second, readable(a->second).c_str(),
-                    readable(b->second).c_str());
+        double r = a->second / b->second;
+        // Small ratios keep two significant digits rather than print as 0.00.
+        std::printf(r < 0.1 ? "ratio %s: %.2g  (%s / %s)\n" : "ratio %s: %.2f  (%s / %s)\n", p.label.c_str(), r,
+                    readable(a->second).c_str(), readable(b->second).c_str());
     }
     std::fflush(stdout);
 }

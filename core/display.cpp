@@ -2,6 +2,7 @@
 // counter in a bitmap.
 #include "core/display.h"
 
+#include "core/endrequest.h"
 #include "core/files.h"
 #include "core/textures.h"
 #include "core/timing.h"
@@ -49,6 +50,8 @@ void startlibraries(const std::string& name)
         }
         usleep(200000); // Allegro's own rest needs a started system
     }
+    // Allegro has set its own signal handlers by now: ours take their place.
+    catchendrequests();
     install_allegro_gl();
     install_keyboard();
     std::srand(unsigned(std::time(nullptr)));

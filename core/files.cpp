@@ -1,4 +1,4 @@
-// files.cpp: host paths and saving files the way people's editors do.
+// files.cpp: files on the host and saving them the way people's editors do.
 #include "core/files.h"
 
 #include "core/tokenreader.h"
@@ -11,34 +11,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::string host_path(const std::string& path)
-{
-    std::string host = path;
-    for(char& c : host)
-        if(c == '\\') c = '/';
-    return host;
-}
-
 bool file_exists(const std::string& path)
 {
     struct stat st;
     return !path.empty() && stat(host_path(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool is_inside_working_folder(const std::string& path)
+filestamp stamp_file(const std::string& path)
 {
-    std::string host = host_path(path);
-    // The system opens the name only up to a NUL, so "..\0x" would open the parent folder.
-    if(host.empty() || host[0] == '/' || host.find('\0') != std::string::npos) return false;
-    std::string::size_type start = 0;
-    while(start <= host.size())
-    {
-        std::string::size_type end = host.find('/', start);
-        if(end == std::string::npos) end = host.size();
-        if(host.compare(start, end - start, "..") == 0) return false;
-        start = end + 1;
-    }
-    return true;
+    filestamp s;
+    struct stat st;
+    if(path.empty() || stat(host_path(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
+    s.exists = true;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.seconds = st.st_mtim.tv_sec;
+    s.nanoseconds = st.st_mtim.tv_nsec;
+    return s;
 }
 
 std::string working_folder()
@@ -51,6 +41,20 @@ bool folder_exists(const std::string& path)
 {
     struct stat st;
     return !path.empty() && stat(host_path(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+fileidentity file_identity(const std::string& path)
+{
+    fileidentity id;
+    struct stat st;
+    if(path.empty() || lstat(host_path(path).c_str(), &st) != 0) return id;
+    id.exists = true;
+    id.regular = S_ISREG(st.st_mode);
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    id.size = (unsigned long long)st.st_size;
+    id.modified = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+    return id;
 }
 
 namespace {
@@ -84,6 +88,14 @@ std::string tidy_path(const std::string& host)
 }
 
 bool samefile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// What is in the way of a backup named `bak`: empty when it can be made (nothing there, a file, a link).
+std::string backup_obstacle(const std::string& bak)
+{
+    struct stat st;
+    if(lstat(bak.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return std::string();
+    return tidy_path(bak) + (S_ISDIR(st.st_mode) ? " is a folder" : " is not a regular file");
+}
 
 std::string folder_of(const std::string& path)
 {
@@ -270,6 +282,14 @@ void sync_folder(const std::string& target)
 
 } // namespace
 
+bool same_file(const std::string& a, const std::string& b)
+{
+    struct stat sa, sb;
+    std::string ha = host_path(a), hb = host_path(b);
+    if(!ha.empty() && !hb.empty() && stat(ha.c_str(), &sa) == 0 && stat(hb.c_str(), &sb) == 0) return samefile(sa, sb);
+    return tidy_path(ha) == tidy_path(hb);
+}
+
 std::string save_forbidden_reason(const std::string& path)
 {
     std::string host = host_path(path);
@@ -287,7 +307,7 @@ std::string save_forbidden_reason(const std::string& path)
 }
 
 outcome replace_file(const std::string& path, const std::function<void(std::ostream&)>& write,
-                     std::string* backup)
+                     std::string* backup, std::string* nobackup)
 {
     auto fail = [&](const std::string& reason) { return failure(reason, path); };
     std::string target = host_path(path);
@@ -308,7 +328,9 @@ outcome replace_file(const std::string& path, const std::function<void(std::ostr
     if(fresh.empty()) return fail(reason);
 
     std::string kept;
-    if(backup && replacing)
+    std::string obstacle = backup && replacing ? backup_obstacle(target + ".bak") : std::string();
+    if(nobackup) *nobackup = obstacle;
+    if(backup && replacing && obstacle.empty())
     {
         std::string previous;
         std::string copy;

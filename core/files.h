@@ -1,8 +1,9 @@
-// files.h: paths of the formats on the host file system, reading files whole and replacing them
+// files.h: files of the formats on the host file system, reading files whole and replacing them
 // atomically.
 #pragma once
 
 #include "core/outcome.h"
+#include "core/paths.h"
 
 #include <functional>
 #include <ostream>
@@ -12,12 +13,8 @@
 
 class tokenreader;
 
-// Stored paths use the backslash of the formats ("models\cgun.mdl"); the host opens them with '/'.
-std::string host_path(const std::string& path);
 // A regular file of that (stored) name exists.
 bool file_exists(const std::string& path);
-// A path that stays inside the working folder: relative, no ".." component, not empty, no NUL.
-bool is_inside_working_folder(const std::string& path);
 // The working folder, for messages.
 std::string working_folder();
 
@@ -32,8 +29,47 @@ struct rootfolder
     bool locate(const std::string& stored, std::string& host) const;
 };
 
+// What a file is on disk, to tell whether it changed since it was read: the file a path leads to,
+// its size and modification time. Taken with one stat, never by reading the file.
+struct filestamp
+{
+    bool exists = false; // a regular file is there
+    unsigned long long device = 0, inode = 0;
+    long long size = 0;
+    long long seconds = 0, nanoseconds = 0; // modified
+    bool operator==(const filestamp& b) const
+    {
+        return exists == b.exists && device == b.device && inode == b.inode && size == b.size &&
+               seconds == b.seconds && nanoseconds == b.nanoseconds;
+    }
+    bool operator!=(const filestamp& b) const { return !(*this == b); }
+};
+// The stamp of the regular file at `path` (stored form); not `exists` when there is none.
+filestamp stamp_file(const std::string& path);
+
 // A folder of that (stored) name exists.
 bool folder_exists(const std::string& path);
+
+// Which file a name holds now, the name itself (a link is not followed): a file replaced by a save,
+// removed, or changed in place has another identity. `exists` is false when there is nothing of
+// that name.
+struct fileidentity
+{
+    bool exists = false;
+    bool regular = false;
+    unsigned long long device = 0, inode = 0, size = 0;
+    long long modified = 0; // nanoseconds
+    bool operator==(const fileidentity& o) const
+    {
+        return exists == o.exists && regular == o.regular && device == o.device && inode == o.inode &&
+               size == o.size && modified == o.modified;
+    }
+    bool operator!=(const fileidentity& o) const { return !(*this == o); }
+};
+fileidentity file_identity(const std::string& path);
+// The two names lead to one file (links followed); for names of no file, the same name ("./a.map"
+// and "a.map").
+bool same_file(const std::string& a, const std::string& b);
 
 // Why no save may replace `path`: the files an editor starts from (font.dat, maintext.dat and
 // animations.dat in the working folder, files or links, and whatever they lead to) and the texture
@@ -48,9 +84,11 @@ std::string save_forbidden_reason(const std::string& path);
 // not replaced ("read-only"), for root too; a name that is a symbolic link saves to the link's
 // target and keeps the link. With `backup` given, the previous version, if any, is first kept as
 // NAME.bak (one generation), written with the same care: when the save fails, NAME.bak is as it
-// was too; `backup` then names the copy (empty when there was no previous version).
+// was too; `backup` then names the copy (empty when there was no previous version). Where NAME.bak
+// is something no file can replace (a folder), the file is saved without a backup and `nobackup`
+// says why ("x.map.bak is a folder").
 outcome replace_file(const std::string& path, const std::function<void(std::ostream&)>& write,
-                     std::string* backup = nullptr);
+                     std::string* backup = nullptr, std::string* nobackup = nullptr);
 
 // No level, model, cube set or animation table comes near this size (the largest real ones are
 // under a megabyte): a larger file is refused before it is read.

@@ -1,7 +1,7 @@
 // outcome.cpp: outcomes and the one form in which a place in a file is named.
 #include "core/outcome.h"
 
-#include "core/files.h"
+#include "core/paths.h"
 
 #include <algorithm>
 

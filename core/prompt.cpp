@@ -2,6 +2,7 @@
 #include "core/prompt.h"
 
 #include "core/display.h"
+#include "core/endrequest.h"
 #include "core/framefile.h"
 #include "core/input.h"
 #include "core/timing.h"
@@ -51,6 +52,8 @@ std::string GLtextin(const std::string& prompt, const std::string& initial, floa
     p.g = g;
     p.b = b;
     p.scale = scale;
-    while(!p.frame()) {}
+    // A request to end the program closes the prompt with no name, so that the frame can act on it.
+    while(!p.frame())
+        if(endrequested()) return std::string();
     return p.text;
 }

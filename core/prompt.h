@@ -25,6 +25,7 @@ struct textprompt
     void type();
 };
 
-// Asks for a line of text and returns it when Enter is held. Nothing else is drawn meanwhile.
+// Asks for a line of text and returns it when Enter is held. Nothing else is drawn meanwhile. A
+// request to end the program (endrequest.h) closes it at once with an empty text.
 std::string GLtextin(const std::string& prompt, const std::string& initial, float x, float y, int r, int g, int b,
                      float scale);

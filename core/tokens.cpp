@@ -131,27 +131,29 @@ float str_to_float(const std::string& s) { return parse_float(s); }
 
 int parse_int(std::string_view s)
 {
-    // The common token, digits after an optional '-', gathered the usual way: the same value as
-    // the general rule below, which such a token cannot overflow within ten characters.
-    size_t first = !s.empty() && s[0] == '-' ? 1 : 0;
-    if(first < s.size() && s.size() <= size_t(intlimit))
+    // The common token, digits after an optional '-', read by the library: the same value as the
+    // general rule below, saturated when it leaves the int range.
+    const char* first = s.data();
+    const char* last = first + s.size();
+    if(s.size() == 1 && unsigned(*first - '0') < 10) return *first - '0';
+    if(first != last && (*first != '-' || s.size() > 1))
     {
-        long long whole = 0;
-        size_t i = first;
-        while(i < s.size() && unsigned(s[i] - '0') < 10) whole = whole * 10 + (s[i++] - '0');
-        if(i == s.size())
+        int whole = 0;
+        auto [ptr, ec] = std::from_chars(first, last, whole);
+        if(ptr == last)
         {
-            if(first) whole = -whole;
-            return int(std::clamp<long long>(whole, INT_MIN, INT_MAX));
+            if(ec == std::errc()) return whole;
+            if(ec == std::errc::result_out_of_range) return *first == '-' ? INT_MIN : INT_MAX;
         }
     }
     // Gathered in double and saturated, so an oversized field gives a large number, never overflow.
+    const powertable& powers = powersof10();
     double result = 0;
     int p = 0;
     for(auto it = s.rbegin(); it != s.rend(); ++it, ++p)
     {
         if(*it == '-') result = -result;
-        else result += double((unsigned char)*it - 48) * powersof10().wholepower(p);
+        else result += double((unsigned char)*it - 48) * powers.wholepower(p);
     }
     if(std::isnan(result)) return 0;
     if(result >= double(INT_MAX)) return INT_MAX;
@@ -244,24 +246,53 @@ numberfault decimal_fault(std::string_view token)
 
 float parse_float(std::string_view s)
 {
-    double v = 0;
-    switch(exponent_number(s, v))
+    size_t n = s.size();
+    if(n == 1 && unsigned(s[0] - '0') < 10) return float(s[0] - '0');
+    // One look at the characters: where the last full stop stands, whether a letter of an
+    // exponent or a sign past the first character is among them.
+    size_t point = std::string_view::npos;
+    bool plain = true, exponent = false;
+    for(size_t i = 0; i < n; ++i)
     {
-    case exponentform::number: return clamptofloat(v);
-    case exponentform::toolarge: return 0.0f;
-    case exponentform::none: break;
+        char c = s[i];
+        if(unsigned(c - '0') < 10) continue;
+        if(c == '.') point = i;
+        else
+        {
+            if(c == 'e' || c == 'E') exponent = true;
+            if(c != '-' || i != 0) plain = false;
+        }
     }
-    int n = int(s.size());
-    std::string_view::size_type point = s.rfind('.');
-    int d = point == std::string_view::npos ? n - 1 : int(point);
+    if(exponent)
+    {
+        double v = 0;
+        switch(exponent_number(s, v))
+        {
+        case exponentform::number: return clamptofloat(v);
+        case exponentform::toolarge: return 0.0f;
+        case exponentform::none: break;
+        }
+    }
+    // A whole number of at most seven digits sums exactly in single precision: its value as the
+    // library reads it is the value of the rule below.
+    if(plain && point == std::string_view::npos && n <= 8)
+    {
+        int whole = 0;
+        auto [ptr, ec] = std::from_chars(s.data(), s.data() + n, whole);
+        if(ptr == s.data() + n && ec == std::errc() && whole < 10000000 && whole > -10000000)
+            return whole == 0 && s[0] == '-' ? -0.0f : float(whole); // "-0" is negated zero
+    }
+    // Digit by digit from the last, each weighed by its power of ten in single precision.
+    const powertable& powers = powersof10();
+    int d = point == std::string_view::npos ? int(n) - 1 : int(point);
     float result = 0.0f;
-    int e = d - n + 1;
-    for(int i = n - 1; i >= 0; --i)
+    int e = d - int(n) + 1;
+    for(size_t i = n; i-- > 0;)
     {
         char c = s[i];
         if(c == '.') continue;
         if(c == '-') result = -result;
-        else result += float((unsigned char)c - 48) * powersof10().floatpower(e);
+        else result += float((unsigned char)c - 48) * powers.floatpower(e);
         ++e;
     }
     return result;

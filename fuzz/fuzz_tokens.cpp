@@ -2,9 +2,11 @@
 #include "core/tokenreader.h"
 #include "core/tokens.h"
 #include "fuzz/fuzzinput.h"
+#include "tests/support/numberrule.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -64,25 +66,9 @@ template<class put> void written(put p)
     back.str(out.str());
 }
 
-// The integer rule as the format states it: right to left, each character weighed by 10^p, a '-'
-// negating what is gathered so far; saturated at the int range.
-int ruleint(const std::string& token)
-{
-    double result = 0;
-    int p = 0;
-    for(auto it = token.rbegin(); it != token.rend(); ++it, ++p)
-    {
-        if(*it == '-') result = -result;
-        else result += double((unsigned char)*it - 48) * std::trunc(std::pow(10.0, p));
-    }
-    if(result >= 2147483647.0) return 2147483647;
-    if(result <= -2147483648.0) return -2147483647 - 1;
-    return int(result);
-}
-
 void checkint(int v, const std::string& token)
 {
-    FUZZ_REQUIRE(v == ruleint(token), "the integer reader follows the format's rule");
+    FUZZ_REQUIRE(v == int_by_the_rule(token), "the integer reader follows the format's rule");
     // Every integer the writer puts must come back whole as one token; values the reader's ten
     // characters cannot hold are written at the nearest value that fits.
     written([v](std::ostream& o) { f_int_put(o, v, ','); });
@@ -96,6 +82,11 @@ void checkint(int v, const std::string& token)
 void checkfloat(float v, const std::string& token)
 {
     FUZZ_REQUIRE(std::isfinite(v), "the float reader gives finite values");
+    if(token.find_first_of("eE") == std::string::npos)
+    {
+        float rule = float_by_the_rule(token);
+        FUZZ_REQUIRE(std::memcmp(&v, &rule, sizeof v) == 0, "the float reader follows the format's rule");
+    }
     std::string text = float_text(v);
     FUZZ_REQUIRE(text.size() < limits[floatreader] && text.find_first_of(",\n") == std::string::npos,
                  "a written float is one token within the reader's limit");

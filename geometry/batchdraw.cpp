@@ -47,6 +47,15 @@ void quadbuffer::upload(const quadgroups& g, bool lasting)
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
+void quadbuffer::patch(int first, const groupvertex* vertices, int count)
+{
+    if(!buffer || first < 0 || count <= 0) return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(size_t(first) * sizeof(groupvertex)),
+                    GLsizeiptr(size_t(count) * sizeof(groupvertex)), vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
 void quadbuffer::drawgroup(const quadgroups::group& group, const quadgroups::span* runs, int count)
 {
     if(count == 0) return;

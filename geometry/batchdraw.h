@@ -17,6 +17,8 @@ public:
     // Hands the vertices of g to the driver: kept (`lasting`) until the next upload, or streamed
     // for a frame or two.
     void upload(const quadgroups& g, bool lasting);
+    // Writes `count` vertices over those from vertex `first` on, in place.
+    void patch(int first, const groupvertex* vertices, int count);
     // Draws the vertices runs[i] of each group i of g, as last uploaded, in the current
     // model-view matrix: each group with its texture bound and masked groups with the alpha test.
     // Leaves the alpha test off and the texture binding, colour and texture coordinates undefined.

@@ -4,6 +4,7 @@
 #include "geometry/math3d.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 const bodypart bodyparts[numofbodyparts] = {
@@ -11,6 +12,32 @@ const bodypart bodyparts[numofbodyparts] = {
     {"Midsection", 50, 59}, {"Chest", 60, 75},      {"Neck", 76, 79},       {"Arms", 80, 99},
     {"Right Hand", 100, 105}, {"Left Hand", 106, 111}, {"Decals", 112, 120}, {"Weapon", 121, 160},
 };
+
+namespace {
+
+const bodypart secondweapon = {"Second Weapon", firstsecondweaponquad, numofmodelquads - 1};
+
+int partholding(int quad)
+{
+    for(int i = 0; i < numofbodyparts; ++i)
+        if(quad >= bodyparts[i].first && quad <= bodyparts[i].last) return i;
+    return -1;
+}
+
+} // namespace
+
+const bodypart& slotrange(int quad)
+{
+    int part = partholding(quad);
+    return part >= 0 ? bodyparts[part] : secondweapon;
+}
+
+std::string lowername(const bodypart& part)
+{
+    std::string s = part.name;
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
 
 void set_model_as_part(v3dmodel& dst, const v3dmodel& src, int first, int last)
 {
@@ -64,13 +91,6 @@ namespace {
 
 // The feet and the hands: right and left, slot by slot.
 const int pairedparts[][2] = {{1, 2}, {8, 9}};
-
-int partholding(int quad)
-{
-    for(int i = 0; i < numofbodyparts; ++i)
-        if(quad >= bodyparts[i].first && quad <= bodyparts[i].last) return i;
-    return -1;
-}
 
 bool samecorners(const v3dquad& a, const v3dquad& b)
 {

@@ -3,6 +3,8 @@
 
 #include "geometry/model.h"
 
+#include <string>
+
 struct bodypart
 {
     const char* name;
@@ -13,6 +15,12 @@ const int numofbodyparts = 12;
 // Head, Right Foot, Left Foot, Legs, Midsection, Chest, Neck, Arms, Right Hand, Left Hand, Decals,
 // Weapon, in index order.
 extern const bodypart bodyparts[numofbodyparts];
+
+// The slots that quad lies in: its body part, or the second weapon's slots 161..199 (which no part
+// save writes: the game fills them).
+const bodypart& slotrange(int quad);
+// A part's name as a sentence uses it: "right foot".
+std::string lowername(const bodypart& part);
 
 const int firstweaponquad = 121;
 const int lastweaponquad = 160;

@@ -16,6 +16,8 @@ float mouse3dy_at(int mousey, int height);
 void make_3dcursor(v3dpoint& p);
 
 // Drawing, in cursordraw.cpp of the drawing library.
+// Three lines through p along x, y and z, each reaching `arm` to either side, in the current colour.
+void draw_cross(v3dpoint p, float arm);
 // Draws the red cursor cross at world position c, untextured.
 void draw_3dmouse2(v3dpoint c, const v3dcamera& cam);
 

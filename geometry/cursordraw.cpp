@@ -20,12 +20,23 @@ void line(v3dpoint a, v3dpoint b, float r, float g, float bl)
 // Three lines of length 1 through p, along x, y and z.
 void cross(v3dpoint p, float r, float g, float b)
 {
-    line(v3d(p.x - 0.5, p.y, p.z), v3d(p.x + 0.5, p.y, p.z), r, g, b);
-    line(v3d(p.x, p.y - 0.5, p.z), v3d(p.x, p.y + 0.5, p.z), r, g, b);
-    line(v3d(p.x, p.y, p.z - 0.5), v3d(p.x, p.y, p.z + 0.5), r, g, b);
+    glColor3f(r, g, b);
+    draw_cross(p, 0.5f);
 }
 
 } // namespace
+
+void draw_cross(v3dpoint p, float arm)
+{
+    glBegin(GL_LINES);
+    glVertex3f(p.x - arm, p.y, p.z);
+    glVertex3f(p.x + arm, p.y, p.z);
+    glVertex3f(p.x, p.y - arm, p.z);
+    glVertex3f(p.x, p.y + arm, p.z);
+    glVertex3f(p.x, p.y, p.z - arm);
+    glVertex3f(p.x, p.y, p.z + arm);
+    glEnd();
+}
 
 void draw_3dmouse2(v3dpoint c, const v3dcamera& cam)
 {

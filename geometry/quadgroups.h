@@ -22,6 +22,34 @@ struct groupvertex
 using quadties = std::vector<std::pair<int, int>>;
 quadties find_ties(const v3dquad* quads, int count, float gap);
 
+// The ties of a table of quads, kept as its quads change: only the pairs of a changed quad are
+// looked at again.
+class quadtiekeeper
+{
+public:
+    explicit quadtiekeeper(float gap) : gap(gap) {}
+    // Finds every tie of quads[0..count).
+    void reset(const v3dquad* quads, int count);
+    // Finds again the ties of the quads `changed` (ascending slots) after their corners or their
+    // use changed; true when the ties are not what they were.
+    bool update(const v3dquad* quads, int count, const std::vector<int>& changed);
+    const quadties& ties() const { return list; }
+
+    struct shape
+    {
+        bool flat = false; // in use, with an area, so a normal
+        v3dpoint normal, centre, lo, hi;
+    };
+
+private:
+    float gap;
+    std::vector<shape> shapes;
+    quadties list; // ordered by the later quad, then the earlier
+};
+
+// The corners of q as drawing it near (far: flat) sends them, placed by `place`.
+void quad_corners(const v3dquad& q, const mat4& place, bool far, groupvertex corners[4]);
+
 // Quads gathered from models, each model an owner (a number such as its object slot). With the
 // depth test deciding each pixel, the order of opaque and alpha-tested quads shows only where two
 // meet at a depth the depth buffer cannot tell apart, so a group holds every quad drawn in one
@@ -64,8 +92,11 @@ public:
     // and nothing gathered, when one of them cannot be drawn apart from the quads before it: it
     // binds no texture, or takes the texture coordinates that the quad before it left.
     bool add(int owner, const v3dquad* quads, int count, const mat4& place, bool far, const quadties* ties = nullptr);
-    // Orders what was gathered into groups. Call after the last add.
-    void finish();
+    // Orders what was gathered into groups. Call after the last add. For the quads of one owner,
+    // `firstvertex` (when given) receives for each quad index where its corners start in
+    // vertices(), or -1 for a quad not gathered.
+    void finish(std::vector<int>* firstvertex = nullptr);
+
     void clear();
     bool empty() const { return vertexlist.empty(); }
 
@@ -83,6 +114,7 @@ private:
         int slot;
         bool masked;
         int owner;
+        int quad;            // index among the owner's quads
         bool starts = false; // begins a run
         groupvertex corners[4];
     };

@@ -120,11 +120,12 @@ void cubecommands(leveleditor& ed)
 
     v3dcube& c = ed.editcube;
     int f = ed.selectedface;
-    if(std::optional<browserpick> p = takepick(ed.shell))
+    if(std::optional<browserpick> p = takepick(ed.shell, facetexturepick))
     {
-        c.texture[f] = p->number;
+        int face = std::clamp(p->target.slot, 0, numofcubefaces - 1); // the face the browser was opened for
+        c.texture[face] = std::clamp(p->number, -1, lastfacetexture);
         ed.shell.changes.name("pick face texture");
-        ed.shell.status.show("Face " + std::to_string(f) + " texture: " + std::to_string(p->number));
+        ed.shell.status.show("Face " + std::to_string(face) + " texture: " + std::to_string(p->number));
     }
     // -1 is "no face"; the upper end keeps the number inside the texture and mask tables.
     c.texture[f] = std::clamp(c.texture[f], -1, lastfacetexture);

@@ -114,6 +114,7 @@ void drawmodeview(leveleditor& ed)
     case modecubes: drawcubeview(ed); break;
     case modeobjects: drawobjectpreview(ed); break;
     case modenavpts: drawnavview(ed); break;
+    case modeselection: drawselectionview(ed); break;
     }
 }
 

@@ -19,9 +19,14 @@ void loadskybox(leveleditor& ed)
     std::string name = askfor(ed.shell, "Load Skybox: ");
     // Read into a scratch model so that a damaged file leaves the sky box as it was.
     auto read = std::make_unique<v3dmodel>();
-    auto readsky = [&](const std::string& path) { return load_model_file(path, *read); };
+    filestamp stamp;
+    auto readsky = [&](const std::string& path) {
+        stamp = stamp_file(path);
+        return load_model_file(path, *read);
+    };
     if(!loadname(ed.shell, name) || !loadfile(ed.shell, modelfolder + name, readsky)) return;
     ed.shell.changes.name("load sky box");
+    notesky(ed, modelfolder + name, stamp, *read);
     ed.themap->skybox = *read;
     ed.themap->hasskybox = true;
     ed.shell.status.show("Sky box loaded");
@@ -45,8 +50,7 @@ void loadtextureset(leveleditor& ed)
     gamemap& m = *ed.themap;
     m.alttexname = cut_path(texturefolder + name);
     m.alttextures = false;
-    auto make = [&](const std::string& path) { return ed.loadtextures ? ed.loadtextures(path) : outcome(); };
-    if(!loadfile(ed.shell, m.alttexname, make, "", "Texture set not found: ")) return;
+    if(!loadfile(ed.shell, m.alttexname, ed.maketextures, "", "Texture set not found: ")) return;
     m.alttextures = true;
     ed.shell.status.show("Loaded " + shownname(m.alttexname));
 }
@@ -79,5 +83,14 @@ void filecommands(leveleditor& ed)
     if(key[KEY_F9]) savecubeset(ed);
     if(key[KEY_F10]) loadcubeset(ed);
     if(key[KEY_F2]) savedocument(ed.shell, "Save As: ");
-    if(key[KEY_F3]) loaddocument(ed.shell, "Load Map: ");
+    if(key[KEY_F3])
+    {
+        // A level loaded drops the selection, which named the slots of the level before.
+        bool saved = ed.shell.fileevent;
+        ed.shell.fileevent = false;
+        loaddocument(ed.shell, "Load Map: ");
+        if(ed.shell.fileevent) dropselection(ed);
+        ed.shell.fileevent = ed.shell.fileevent || saved;
+    }
+    piececommands(ed);
 }

@@ -6,7 +6,6 @@
 #include "core/timing.h"
 #include "geometry/animation.h"
 #include "geometry/model.h"
-#include "leveleditor/pointer.h"
 #include "shell/browserdraw.h"
 #include "shell/shelldraw.h"
 
@@ -23,6 +22,7 @@ void startleveleditor(leveleditor& ed)
     };
     ed.loadtextures = load_alternate_texture_set;
     bool windowed = ed.windowed;
+    if(windowed) ed.pointermovement = [](int& dx, int& dy) { centredpointer(dx, dy); };
     ed.shell.look = texturebrowserlook([windowed](int& px, int& py) {
         if(windowed) return windowpointer(px, py);
         px = mouse_x;
@@ -43,14 +43,17 @@ void levelframe(leveleditor& ed)
 {
     drawlevel(ed);
     followcursor(ed);
+    drawgrid(ed);
     drawmodeview(ed);
     drawhelp(ed);
+    drawhud(ed);
     drawstatus(ed);
     drawoverlay(ed.shell);
     presentframe(ed.shell);
     advancetiming(ed.shell);
     readmouse(ed);
-    levelframeinput(ed);
+    if(shellinput(ed.shell)) levelinput(ed);
+    reloadchanged(ed);
     recordframe(ed.shell);
     run_globaltimer();
 }

@@ -77,6 +77,21 @@ void navlines(const leveleditor& ed, std::vector<hudline>& lines)
     addfilelines(lines, 0.0f);
 }
 
+const char* const modenames[numofeditmodes] = {"Cubes", "Objects", "Navpts"};
+
+void selectionlines(const leveleditor& ed, std::vector<hudline>& lines)
+{
+    add(lines, 0.7f, std::string("(B) Leave Selection (back to ") + modenames[ed.selectionfrom] + "), (End) Next Mode");
+    add(lines, 0.6f, "(Right Click + Mouse) Move Cursor");
+    add(lines, 0.5f, "(Left Click) Corner of the Box (twice)");
+    add(lines, 0.4f, "(Arrows, PgUp/PgDn) Move Selection");
+    add(lines, 0.3f, "(Ctrl+C/Ctrl+V) Copy / Paste at Cursor");
+    add(lines, 0.2f, "(R/Shift+R) Turn Right / Left");
+    add(lines, 0.1f, "(M) Mirror, (Shift+M) Add Mirrored Copy");
+    add(lines, 0.0f, "(F4/F8) Save Selection / Insert Piece");
+    addfilelines(lines, -0.1f);
+}
+
 } // namespace
 
 std::vector<hudline> helplines(const leveleditor& ed)
@@ -84,11 +99,15 @@ std::vector<hudline> helplines(const leveleditor& ed)
     std::vector<hudline> lines;
     lines.push_back(hudline{helpx, 0.95f, 255, 255, 0, leveleditortitle});
     add(lines, 0.85f, "(P) Walk, (Alt+P) Walk from a Spawn, (F1) Problems");
+    // Below it the selection tool's name, or in the editing modes its key and those of the grid and pieces.
+    if(ed.editmode == modeselection) lines.push_back(hudline{helpx, 0.78f, 255, 255, 0, "Selection"});
+    else add(lines, 0.78f, "(B) Selection, (H) Grid, (F4/F8) Pieces");
     switch(ed.editmode)
     {
     case modecubes: cubelines(ed, lines); break;
     case modeobjects: objectlines(lines); break;
     case modenavpts: navlines(ed, lines); break;
+    case modeselection: selectionlines(ed, lines); break;
     }
     return lines;
 }

@@ -3,7 +3,6 @@
 
 #include "core/input.h"
 #include "leveleditor/levelhistory.h"
-#include "shell/problemlist.h"
 
 #include <allegro.h>
 
@@ -17,13 +16,17 @@ std::unique_ptr<leveleditor> make_leveleditor()
     ed->shell.doc.kind = "level";
     ed->shell.doc.write = [e](std::ostream& out) { e->themap->save_map(out); };
     // A damaged file leaves the level on screen as it was.
-    ed->shell.doc.read = [e](const std::string& file) { return e->themap->load_map(file, e->loadtextures); };
+    ed->maketextures = [e](const std::string& file) { return maketextureset(*e, file); };
+    ed->shell.doc.read = [e](const std::string& file) { return e->themap->load_map(file, e->maketextures); };
     ed->shell.doc.recoveryfile = "autosave.map";
     ed->shell.doc.summary = [e]() { return problemcount(checklevel(*e)); };
-    // The level, then the edit cube and the clipboard, which are undone but not saved with the level.
-    watchlevel(ed->shell.changes, *ed->themap, &ed->loadtextures);
+    ed->shell.ownsescape = [e] { return e->walk.on; }; // Esc ends a walk, not the editor
+    // The level, then the edit cube and the clipboard, which are undone but not saved with the level,
+    // and the selection, which goes back with the changes it went with.
+    watchlevel(ed->shell.changes, *ed->themap, &ed->maketextures);
     ed->shell.changes.watcharray<v3dcube>(&ed->editcube, 1, samecube, false);
     ed->shell.changes.watcharray<v3dcube>(ed->cubeclipboard, numofclipcubes, samecube, false);
+    ed->shell.changes.watcharray<selectionstate>(&ed->selection, 1, sameselection, false).follows = true;
     return ed;
 }
 
@@ -45,6 +48,10 @@ void reseteditingstate(leveleditor& ed)
     set_as_default(ed.objtemplate);
     ed.mouseaccx = ed.mouseaccy = 0;
     ed.selectedface = 0;
+    ed.selection = selectionstate();
+    ed.selectionfrom = modecubes;
+    ed.copied.reset();
+    ed.showgrid = true;
     for(int n = 0; n < numofclipcubes; ++n) storecube(ed, n);
 }
 
@@ -67,12 +74,16 @@ void levelinput(leveleditor& ed)
     selectionkeys(ed);
     removekeys(ed);
     filecommands(ed);
+    keepselection(ed);
 }
 
 void modekeys(leveleditor& ed)
 {
     if(vkey(KEY_SPACE)) ed.showhelp = !ed.showhelp;
-    if(vkey(KEY_END)) ed.editmode = (ed.editmode + 1) % numofeditmodes;
+    // From the selection tool End goes on from the mode the tool was turned on over.
+    if(vkey(KEY_END)) ed.editmode = ((ed.editmode == modeselection ? ed.selectionfrom : ed.editmode) + 1) % numofeditmodes;
+    if(vkey(KEY_B)) toggleselectiontool(ed);
+    if(vkey(KEY_H)) ed.showgrid = !ed.showgrid;
     if(vkey(KEY_TAB)) openmodebrowser(ed);
     walkkeys(ed);
     if(vkey(KEY_F1)) openproblems(ed);
@@ -85,6 +96,7 @@ void modecommands(leveleditor& ed)
     case modecubes: cubecommands(ed); break;
     case modeobjects: objectcommands(ed); break;
     case modenavpts: navcommands(ed); break;
+    case modeselection: selectioncommands(ed); break;
     }
 }
 
@@ -98,35 +110,10 @@ void openmodebrowser(leveleditor& ed)
 {
     if(ed.editmode == modecubes)
         opentexturebrowser(ed.shell, lastfacetexture + 1, ed.editcube.texture[ed.selectedface],
-                           "Face textures: a click gives face " + std::to_string(ed.selectedface) + " its texture");
+                           "Face textures: a click gives face " + std::to_string(ed.selectedface) + " its texture",
+                           picktarget{facetexturepick, ed.selectedface});
     else if(ed.editmode == modeobjects)
         openbrowser(ed.shell, "Models: a click chooses the model to place", modelentries(*ed.themap),
-                      ed.drawmodeltile, ed.objtemplate.model, modelbrowsercolumns);
+                    ed.drawmodeltile, ed.objtemplate.model, picktarget{modelpick}, modelbrowsercolumns);
     else ed.shell.status.show("Tab browses textures in cube mode and models in object mode");
-}
-
-void levelframeinput(leveleditor& ed)
-{
-    bool listed = dynamic_cast<const problemlist*>(ed.shell.openoverlay.get()) != nullptr;
-    if(shellinput(ed.shell)) levelinput(ed);
-    // Esc closed the problem list: the press is taken, and quits only when made again.
-    else if(listed && key[KEY_ESC]) ed.escheld = true;
-}
-
-bool escapequits(leveleditor& ed)
-{
-    if(!key[KEY_ESC])
-    {
-        ed.escheld = false;
-        return false;
-    }
-    if(ed.escheld) return false;
-    // Esc ends a walk and closes the problem list (the frame's input does that): the press is
-    // taken, and quits only when made again.
-    if(ed.walk.on || dynamic_cast<const problemlist*>(ed.shell.openoverlay.get()))
-    {
-        ed.escheld = true;
-        return false;
-    }
-    return true;
 }

@@ -3,17 +3,20 @@
 
 #include "core/texturenumbers.h"
 #include "geometry/math3d.h"
+#include "leveleditor/reload.h"
 #include "shell/browser.h"
 #include "shell/shell.h"
 #include "world/cubes.h"
 #include "world/level.h"
 #include "world/levelcheck.h"
+#include "world/levelpiece.h"
 #include "world/navgraph.h"
 #include "world/objects.h"
 #include "world/walker.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +33,26 @@ const int lastnavpt = numofnavpts - 1;
 const float navpteyeheight = 6.3f;   // navigation points and spawns sit this high above the cell floor
 const double objectturnstep = 45.0;  // R, F, V in object mode
 const int modelbrowsercolumns = 10;  // the model browser's tiles are larger than the textures'
+const char facetexturepick[] = "face texture"; // the browsers' picks: the texture of a face (its slot)
+const char modelpick[] = "model";              // and the model of the object template
 
-enum editmodes { modecubes = 0, modeobjects = 1, modenavpts = 2, numofeditmodes = 3 };
+// End cycles the three editing modes; B turns the selection tool on over any of them and off again.
+enum editmodes { modecubes = 0, modeobjects = 1, modenavpts = 2, numofeditmodes = 3, modeselection = numofeditmodes };
+
+// The selection tool's box: none yet, its first corner set and the other following the grid
+// cursor, or fixed by the second click.
+enum selectionstages { selectionnone, selectionfollowing, selectionfixed };
+
+// A box of the level and the entries it holds: while the box follows the cursor, what lies inside
+// it; once fixed, those entries, which the selection's operations carry with the box.
+struct selectionstate
+{
+    int stage = selectionnone;
+    v3dpoint first;      // the grid cursor at the first click
+    worldbox box;
+    levelentries held;
+};
+bool sameselection(const selectionstate& a, const selectionstate& b);
 
 // The movement of one frame that the grid cursor did not take because the right button was up:
 // each mode may give it a meaning of its own. x: +1 a step right, -1 left; y: +1 a step towards
@@ -107,11 +128,20 @@ struct leveleditor
     cameraflight flight;             // to a problem F1's list picked
     int markedquad = -1;             // the level quad a picked problem names, flashing; -1 none
     int markedbarrier = -1;          // the barrier (or spawn) it names, white in navigation mode; -1 none
-    bool escheld = false;            // an Esc that ended a walk or closed the problem list is still down
+
+    selectionstate selection;        // the selection tool's box and what it holds
+    int selectionfrom = modecubes;   // the mode B returns to
+    std::optional<levelpiece> copied; // what Ctrl+C copied in the selection tool
+    bool showgrid = true;            // H: the grid on the cursor's horizontal plane
 
     editorshell shell;               // status line, prompt, the level as the document, drawing or not
     bool windowed = false;           // the display is a window: keep the pointer in it
+    // This frame's pointer movement, in a window (start-up sets it: it holds the pointer in the
+    // window's middle); without it, Allegro's mickeys.
+    std::function<void(int& dx, int& dy)> pointermovement;
     texturesetloader loadtextures;   // makes a texture set's textures (start-up sets it); without one none are made
+    texturesetloader maketextures;   // loadtextures, noting the set's file for the watch (maketextureset)
+    shownfiles shown;                // the files behind the models, sky box and texture set shown
     std::function<void(int model, const tilebox& box)> drawmodeltile; // the model browser's tiles (start-up sets it)
 };
 
@@ -125,29 +155,28 @@ void reseteditingstate(leveleditor& ed);
 // In object mode the template stands in the middle of the cursor's cell; it is put there before
 // the preview is drawn, so the preview and a click of this frame agree.
 void followcursor(leveleditor& ed);
-// The only step that reads the mouse: this frame's mickeys into mousedx, mousedy. In a window the
-// pointer is put back in the middle, so turning goes on past the window's edge.
+// The only step that reads the mouse: this frame's mickeys into mousedx, mousedy, from the
+// record's pointermovement when it has one (in a window the pointer is put back in the middle, so
+// turning goes on past the window's edge).
 void readmouse(leveleditor& ed);
 
 // Every input step after readmouse, in frame order (tests run this with set keys and mickeys).
 void levelinput(leveleditor& ed);
-// A frame's input after readmouse: the shell's overlay when one is open (an Esc that closes the
-// problem list is taken, as escapequits says), else levelinput.
-void levelframeinput(leveleditor& ed);
 
 void setstepfactor(leveleditor& ed);
 void gathermouse(leveleditor& ed);   // adds this frame's movement to the gathered movement
 void mouselook(leveleditor& ed);
 void movecamera(leveleditor& ed);
-void modekeys(leveleditor& ed);      // Space: help; End: next mode; Tab: the mode's browser
+void modekeys(leveleditor& ed);      // Space: help; End: next mode; B: the selection tool; H: the grid; Tab: the mode's browser
 void modecommands(leveleditor& ed);  // the current mode's commands, grid-cursor steps first
 void selectionkeys(leveleditor& ed); // Delete, then Insert
 // Backspace: cube mode removes every quad, barrier and spawn inside the edit cube's box (of the
 // faces on its sides, those facing the way the edit cube's faces face: box_contents); object mode the
 // objects standing in the cursor's cell; navigation mode the selected point with every link to
-// and from it, and the spawns in the cursor's cell. One step of the history; says what it removed.
+// and from it, and the spawns in the cursor's cell; the selection tool what the selection holds.
+// One step of the history; says what it removed.
 void removekeys(leveleditor& ed);
-void filecommands(leveleditor& ed);  // F5, F6, F7, F9, F10, F2, F3 as held keys
+void filecommands(leveleditor& ed);  // F5, F6, F7, F9, F10, F2, F3 as held keys; then F4 and F8 pressed
 
 // The grid-cursor steps shared by the modes; returns what they left to the mode.
 mousesteps gridcursorsteps(leveleditor& ed);
@@ -158,6 +187,24 @@ void cubeselection(leveleditor& ed);
 void objectcommands(leveleditor& ed);
 void navcommands(leveleditor& ed);
 void navselection(leveleditor& ed);
+
+// The selection tool (selection.cpp). B: on from the mode it is in, off back to it.
+void toggleselectiontool(leveleditor& ed);
+// Left clicks choose the box; arrows and Page Up / Page Down move the selection, Ctrl+C / Ctrl+V
+// copy and paste it, R / Shift+R turn it, M mirrors it, Shift+M adds a mirrored copy.
+void selectioncommands(leveleditor& ed);
+// F4: the selection saved as a piece; F8: a piece inserted at the grid cursor and selected.
+void piececommands(leveleditor& ed);
+// After every frame's commands the selection lets go of entries no longer in use (removed in
+// another mode, say); a loaded level drops it.
+void keepselection(leveleditor& ed);
+void dropselection(leveleditor& ed);
+// The horizontal world axis nearest the camera's right: 0 (x) or 2 (z), and its direction +1 or -1.
+struct worldaxis
+{
+    int axis = 0, sign = 1;
+};
+worldaxis camerarightaxis(const v3dcamera& cam);
 
 // Tab: the texture browser in cube mode, the model browser in object mode.
 void openmodebrowser(leveleditor& ed);
@@ -183,6 +230,10 @@ struct hudline
 };
 // The help text of the current mode, title first.
 std::vector<hudline> helplines(const leveleditor& ed);
+// The numbers on screen: the grid cursor's position in every mode, the edit cube's size in cube
+// mode, the length of the link being made in navigation mode, the box and what it holds in the
+// selection tool.
+std::vector<hudline> hudlines(const leveleditor& ed);
 
 // Walk mode (walkmode.cpp). P in an editing mode drops the camera onto the floor below it and
 // walks from there; Alt+P walks from the next spawn point. Where there is no floor below, the
@@ -194,9 +245,6 @@ bool startwalkatspawn(leveleditor& ed);
 // spawn, P or Esc back to editing with the grid cursor in the cell the walker's feet stand in.
 void walkinput(leveleditor& ed);
 void endwalk(leveleditor& ed);
-// Whether Esc, held at the top of a frame, quits: not while walking or while the problem list is
-// open (Esc ends or closes them), and not while the Esc that did so is still down.
-bool escapequits(leveleditor& ed);
 // The heads-up lines of a walk: what it is and how it ends, the keys and where the walker stands.
 std::vector<hudline> walklines(const leveleditor& ed);
 

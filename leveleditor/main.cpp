@@ -48,8 +48,7 @@ int main(int argc, char** argv)
     if(!file.empty()) opendocument(ed->shell, file);
     startediting(ed->shell, levelhint);
 
-    while(!escapequits(*ed)) levelframe(*ed);
-    quitediting(ed->shell);
+    runediting(ed->shell, [&] { levelframe(*ed); });
     return 0;
 }
 END_OF_MAIN()

@@ -2,7 +2,6 @@
 #include "leveleditor/leveleditor.h"
 
 #include "core/input.h"
-#include "leveleditor/pointer.h"
 
 #include <allegro.h>
 
@@ -17,7 +16,7 @@ void readmouse(leveleditor& ed)
     // In a window Allegro's mickeys end where the pointer meets the edge of the screen: measure the
     // movement by holding the pointer in the middle of the window instead. Allegro's mickeys are
     // left alone there, since reading them makes Allegro warp the pointer back to its own position.
-    if(ed.windowed) centredpointer(ed.mousedx, ed.mousedy);
+    if(ed.pointermovement) ed.pointermovement(ed.mousedx, ed.mousedy);
     else get_mouse_mickeys(&ed.mousedx, &ed.mousedy);
 }
 

@@ -90,11 +90,19 @@ void followcursor(leveleditor& ed)
 void objectcommands(leveleditor& ed)
 {
     gameobject& o = ed.objtemplate;
-    if(std::optional<browserpick> p = takepick(ed.shell))
+    if(std::optional<browserpick> p = takepick(ed.shell, modelpick))
     {
-        o.model = std::clamp(p->number, 0, lastmodelindex);
+        // The model chosen is what a click places: an item (whose model follows from its kind) gives
+        // way to a plain scenery model, turned as the template was.
+        bool wasitem = o.kind == kinditem;
+        gameobject chosen;
+        set_as_default(chosen);
+        chosen.angy = o.angy;
+        chosen.angx = o.angx;
+        chosen.model = std::clamp(p->number, 0, lastmodelindex);
+        o = chosen;
         ed.shell.status.show("Model " + std::to_string(o.model) + " (" + modelfilename(*ed.themap, o.model) +
-                             ") chosen: a left click places it");
+                             ") chosen" + (wasitem ? " in place of the item" : "") + ": a left click places it");
     }
     mousesteps m = gridcursorsteps(ed);
     o.model += m.wheel * int(gridstep * ed.stepfactor);

@@ -5,6 +5,7 @@
 
 #include "core/display.h"
 #include "core/textures.h"
+#include "geometry/cursor3d.h"
 #include "geometry/modeldraw.h"
 
 #include <GL/gl.h>
@@ -20,18 +21,6 @@ const float marklinewidth = 3.0f;
 const float routelinewidth = 5.0f;
 
 void vertex(v3dpoint p) { glVertex3f(p.x, p.y, p.z); }
-
-void cross(v3dpoint p, float arm)
-{
-    glBegin(GL_LINES);
-    glVertex3f(p.x - arm, p.y, p.z);
-    glVertex3f(p.x + arm, p.y, p.z);
-    glVertex3f(p.x, p.y - arm, p.z);
-    glVertex3f(p.x, p.y + arm, p.z);
-    glVertex3f(p.x, p.y, p.z - arm);
-    glVertex3f(p.x, p.y, p.z + arm);
-    glEnd();
-}
 
 void ring(v3dpoint p)
 {
@@ -72,7 +61,7 @@ void drawnavmarks(leveleditor& ed)
     glLineWidth(marklinewidth);
     glColor3f(1, 0.5f, 0);
     for(int i = 0; i < numofnavpts; ++i)
-        if(f.graph.cutoffpoint[i]) cross(navpt_position(m.navpts[i]), cutoffarm);
+        if(f.graph.cutoffpoint[i]) draw_cross(navpt_position(m.navpts[i]), cutoffarm);
     glColor3f(1, 1, 0);
     for(int i : f.unreached) ring(m.objects[i].pos);
     // A blocked link shows whole, through the wall that blocks it.
@@ -84,7 +73,7 @@ void drawnavmarks(leveleditor& ed)
         vertex(navpt_position(m.navpts[b.from]));
         vertex(navpt_position(m.navpts[b.to]));
         glEnd();
-        cross(b.at, hitarm);
+        draw_cross(b.at, hitarm);
     }
     glPopAttrib();
     drawroute(ed);

@@ -1,6 +1,6 @@
 // pointer.cpp: holding the X pointer in the middle of the editor's window, so that turning with
 // the mouse goes on past the window's edge.
-#include "leveleditor/pointer.h"
+#include "leveleditor/leveleditordraw.h"
 
 #include <allegro.h>
 #include <xalleg.h>

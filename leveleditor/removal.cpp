@@ -107,6 +107,22 @@ void removenavpoint(leveleditor& ed, std::vector<std::string>& said)
     if(spawns) said.push_back(counted(spawns, "spawn"));
 }
 
+// The selection tool: everything it holds, with the links to its points.
+void removeselected(leveleditor& ed, std::vector<std::string>& said)
+{
+    gamemap& m = *ed.themap;
+    levelentries& e = ed.selection.held;
+    int spawns = int(std::count_if(e.barriers.begin(), e.barriers.end(), [&](int i) { return is_spawn_type(m.barriers[i].type); }));
+    const std::pair<int, const char*> kinds[] = {{int(e.quads.size()), "quad"}, {int(e.barriers.size()) - spawns, "barrier"},
+                                                 {int(e.objects.size()), "object"}, {int(e.navpts.size()), "navigation point"},
+                                                 {spawns, "spawn"}};
+    for(const auto& [n, what] : kinds)
+        if(n) said.push_back(counted(n, what));
+    remove_entries(m, e);
+    if(std::count(e.navpts.begin(), e.navpts.end(), ed.connectfrom)) ed.connectfrom = -1;
+    e = levelentries();
+}
+
 } // namespace
 
 void removekeys(leveleditor& ed)
@@ -118,6 +134,7 @@ void removekeys(leveleditor& ed)
     case modecubes: removecubes(ed, said); break;
     case modeobjects: removeobjects(ed, said); break;
     case modenavpts: removenavpoint(ed, said); break;
+    case modeselection: removeselected(ed, said); break;
     }
     if(said.empty())
     {

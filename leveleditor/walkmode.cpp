@@ -111,9 +111,9 @@ bool startwalkatspawn(leveleditor& ed)
 void walkinput(leveleditor& ed)
 {
     mouselook(ed);
+    // The press is taken here: held on, it does not end the editor (endkeys).
     if(vkey(KEY_ESC))
     {
-        ed.escheld = true;
         endwalk(ed);
         return;
     }

@@ -22,7 +22,8 @@ void orbitcamera(modeleditor& ed)
 {
     if(shiftheld()) return; // Shift gives the arrows to the cursor
     v3dcamera& cam = ed.camera;
-    float step = float(orbitspeed * fofs);
+    // With K the arrows turn the part instead.
+    float step = partkeysheld() ? 0.0f : float(orbitspeed * fofs);
     if(key[KEY_UP]) cam.angx += step;
     if(key[KEY_DOWN]) cam.angx -= step;
     if(cam.angx > 90) cam.angx = 90;
@@ -39,7 +40,16 @@ void groundtoggle(modeleditor& ed)
 
 void cameradistance(modeleditor& ed)
 {
+    if(partkeysheld()) return; // K + comma / full stop scale the part
     v3dcamera& cam = ed.camera;
     if(key[KEY_COMMA]) placecamera(cam, float(vmag(cam.x, cam.y, cam.z) + fofs));
     if(key[KEY_STOP]) placecamera(cam, float(vmag(cam.x, cam.y, cam.z) - fofs));
+}
+
+v3dpoint eyeinmodel(const modeleditor& ed)
+{
+    // The model is drawn moved, then turned about y, then tilted about x: undo them in reverse.
+    const v3dmodel& m = ed.themodel;
+    mat4 back = rotation_x_matrix(-m.angx) * rotation_y_matrix(-m.angy) * translation_matrix(-m.x, -m.y, -m.z);
+    return transform_point(back, v3dpoint{ed.camera.x, ed.camera.y, ed.camera.z});
 }

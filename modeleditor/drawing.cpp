@@ -44,6 +44,9 @@ const helpline helplines[] = {
     {-0.95f, -0.4f, "(F2/F3) Save / Load Model"},
     {-0.95f, -0.5f, "(Ctrl+Z/Y) Undo / Redo, (L) Grid"},
     {-0.95f, -0.6f, "(Tab) Textures, (G) Mirror Body Part"},
+    {-0.95f, -0.7f, "(D/Shift+D) Snap, (F) Box, (K) Move"},
+    // Short: the file label stands to its right.
+    {-0.95f, -0.8f, "(K+Arrow/,.) Turn/size"},
 };
 
 // A colour component 0..1 as the panel shows it: times 255, truncated.

@@ -43,8 +43,7 @@ int main(int argc, char** argv)
     startmodeleditor(*ed);
     if(!file.empty()) opendocument(ed->shell, file);
     startediting(ed->shell, modelhint);
-    while(!key[KEY_ESC]) modelframe(*ed);
-    quitediting(ed->shell);
+    runediting(ed->shell, [&] { modelframe(*ed); });
     return 0;
 }
 END_OF_MAIN()

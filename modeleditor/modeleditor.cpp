@@ -49,14 +49,17 @@ void modelinput(modeleditor& ed)
     cameradistance(ed);
     cursordepth(ed);
     mousecursor(ed);
+    snapkeys(ed);
     quadselection(ed);
     texturekeys(ed);
     reversequad(ed);
     applytexture(ed);
     texcoordkeys(ed);
     vertexkeys(ed);
+    partmovekeys(ed);
     maskedtoggle(ed);
     nodekeys(ed);
+    boxkey(ed);
     removequad(ed);
     mirrorkey(ed);
     groundtoggle(ed);

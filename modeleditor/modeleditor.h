@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 const int lastquad = numofmodelquads - 1;
 const int lasttexture = numoftextures - 1; // P stops here: numbers past the texture table are never used
@@ -17,6 +18,21 @@ const float cursorstep = 0.25f;    // Shift + arrow, Shift + A / Z
 const float cursorfinestep = 0.05f; // the same with Ctrl
 const float colorstep = 0.05f;     // one press in the colour panel
 const float raisestep = 0.1f;      // J + 1
+
+// While K is held: the quads that follow the cursor, fixed when K went down. The quads are placed
+// from what they were then, moved by the cursor's motion since and turned and scaled by the K
+// steps about it, so that a part moved back and forth lands where it was to the last digit.
+struct partdrag
+{
+    bool active = false;  // K is held
+    bool moving = false;  // ... and it has quads to move
+    int first = 0, last = -1;
+    std::string name;     // "right hand"; "model" for the whole model
+    v3dpoint anchor;      // the cursor at the start
+    mat4 turned;          // the turns and scales so far, about the anchor
+    std::vector<v3dquad> base;    // quads first..last at the start
+    std::vector<v3dquad> written; // ... as the drag last left them: anything else changed them, and the drag starts over from there
+};
 
 struct modeleditor;
 // Draws the colour panel of the record's selected quad.
@@ -38,6 +54,7 @@ struct modeleditor
     float colorclipboard[3] = {0, 0, 0};
     bool colorkeylatch = false;   // a colour panel key acted and is not yet released
     bool showground = true;       // the ground grid and the axes behind the model (L)
+    partdrag drag;                // K held
     float anitimers[numofani] = {}; // running time per animation; 0: not playing
     editorshell shell;        // status line, prompt, the model as the document, drawing or not
     paneldrawer drawpanel;    // the colour panel, drawn while U is held (start-up sets it); without one nothing is drawn
@@ -62,9 +79,12 @@ void texturekeys(modeleditor& ed);    // Tab: the texture browser and what it pi
 void reversequad(modeleditor& ed);    // S
 void applytexture(modeleditor& ed);   // Q, then W
 void texcoordkeys(modeleditor& ed);   // H, V, Y
+void snapkeys(modeleditor& ed);       // D, Shift + D: the cursor to the nearest corner, to the quad's centre
 void vertexkeys(modeleditor& ed);     // E + number, T + number, I
+void partmovekeys(modeleditor& ed);   // K held (Shift: the whole model), with arrows, comma, full stop
 void maskedtoggle(modeleditor& ed);   // M
 void nodekeys(modeleditor& ed);       // B, N
+void boxkey(modeleditor& ed);         // F: a box from the last placed node to the cursor
 void removequad(modeleditor& ed);     // R
 void mirrorkey(modeleditor& ed);      // G: mirrors the body part of the selected quad
 void groundtoggle(modeleditor& ed);   // L: the ground grid and the axes
@@ -75,5 +95,9 @@ void animationkeys(modeleditor& ed);  // X + key
 
 // The new quad that four placed nodes build.
 v3dquad newquad(const v3dpoint* corners);
+// K is held: the arrows, comma and full stop move the part, not the camera or the cursor.
+bool partkeysheld();
+// The camera's position in the model's own coordinates.
+v3dpoint eyeinmodel(const modeleditor& ed);
 // Places the camera on its orbit at distance d from the origin, from its angles.
 void placecamera(v3dcamera& cam, float d);

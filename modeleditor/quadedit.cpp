@@ -3,11 +3,13 @@
 
 #include "core/input.h"
 #include "geometry/composition.h"
+#include "geometry/shaping.h"
 
 #include <algorithm>
 #include <cctype>
 #include <allegro.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -90,6 +92,59 @@ void nodekeys(modeleditor& ed)
     if(vkey(KEY_N) && ed.numofnodes > 0) --ed.numofnodes;
 }
 
+namespace {
+
+// Slot numbers as ranges: "20-25", "20, 22-26".
+std::string slotlist(const std::vector<int>& slots)
+{
+    std::string s;
+    for(size_t i = 0; i < slots.size();)
+    {
+        size_t j = i;
+        while(j + 1 < slots.size() && slots[j + 1] == slots[j] + 1) ++j;
+        s += (s.empty() ? "" : ", ") + std::to_string(slots[i]);
+        if(j > i) s += "-" + std::to_string(slots[j]);
+        i = j + 1;
+    }
+    return s;
+}
+
+} // namespace
+
+void boxkey(modeleditor& ed)
+{
+    if(!vkey(KEY_F)) return;
+    if(ed.numofnodes == 0)
+    {
+        ed.shell.status.show("Place a corner with B first: F builds a box from it to the cursor");
+        return;
+    }
+    // The box's quads look like a quad B builds, with the selected texture.
+    v3dquad look = newquad(ed.nodes);
+    look.texture = ed.selectedtexture;
+    std::vector<v3dquad> quads = box_quads(ed.nodes[ed.numofnodes - 1], ed.cursor, eyeinmodel(ed), shiftheld(), look);
+    if(quads.empty())
+    {
+        ed.shell.status.show("No box: the cursor must lie away from the corner in two directions at least");
+        return;
+    }
+    const bodypart& part = slotrange(ed.selectedquad);
+    std::vector<int> slots = free_slots(ed.themodel, part.first, part.last, ed.selectedquad);
+    if(slots.size() < quads.size())
+    {
+        ed.shell.status.show("Not enough free slots in the " + lowername(part) + " (" + std::to_string(part.first) + "-" +
+                             std::to_string(part.last) + "): " + std::to_string(quads.size()) + " needed, " +
+                             std::to_string(slots.size()) + " free");
+        return;
+    }
+    slots.resize(quads.size());
+    ed.shell.changes.name("box");
+    for(size_t k = 0; k < quads.size(); ++k) ed.themodel.quads[slots[k]] = quads[k];
+    ed.numofnodes = 0;
+    std::string count = std::to_string(quads.size()) + (quads.size() == 1 ? " quad" : " quads");
+    ed.shell.status.show("Box: " + count + " in " + (slots.size() == 1 ? "slot " : "slots ") + slotlist(slots));
+}
+
 void removequad(modeleditor& ed)
 {
     if(!key[KEY_R]) return;
@@ -106,11 +161,7 @@ void mirrorkey(modeleditor& ed)
         ed.shell.status.show("Quad " + std::to_string(ed.selectedquad) + " is in no body part: nothing mirrored");
         return;
     }
-    auto name = [](int part) {
-        std::string s = bodyparts[part].name;
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-        return s;
-    };
+    auto name = [](int part) { return lowername(bodyparts[part]); };
     ed.shell.changes.name("mirror " + name(m.part));
     std::string quads = std::to_string(m.written) + (m.written == 1 ? " quad" : " quads");
     if(m.into != m.part)

@@ -46,17 +46,19 @@ void texturekeys(modeleditor& ed)
     if(vkey(KEY_TAB))
         opentexturebrowser(ed.shell, lasttexture + 1, ed.selectedtexture,
                            "Textures: a click selects, Shift + click also gives quad " +
-                               std::to_string(ed.selectedquad) + " the texture");
-    if(std::optional<browserpick> p = takepick(ed.shell))
+                               std::to_string(ed.selectedquad) + " the texture",
+                           picktarget{"texture", ed.selectedquad});
+    if(std::optional<browserpick> p = takepick(ed.shell, "texture"))
     {
-        ed.selectedtexture = p->number;
-        std::string said = "Texture " + std::to_string(p->number) + " selected";
-        // Shift + click: the selected quad takes it, as Q gives it.
+        ed.selectedtexture = std::clamp(p->number, 0, lasttexture);
+        std::string said = "Texture " + std::to_string(ed.selectedtexture) + " selected";
+        // Shift + click: the quad the browser was opened for takes it, as Q gives it.
+        int q = std::clamp(p->target.slot, 0, lastquad);
         if(p->shift)
         {
-            selected(ed).texture = ed.selectedtexture;
+            ed.themodel.quads[q].texture = ed.selectedtexture;
             ed.shell.changes.name("pick texture");
-            said += " and given to quad " + std::to_string(ed.selectedquad);
+            said += " and given to quad " + std::to_string(q);
         }
         ed.shell.status.show(said);
     }

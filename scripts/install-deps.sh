@@ -8,6 +8,9 @@ packages=(
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libgtest-dev libbenchmark-dev
   libcairo2-dev libassimp-dev help2man
+  # the Open Asset Import Library's own command-line tool and test models, which the tests of
+  # kvl3tool's level conversions read and import
+  assimp-utils assimp-testmodels
   libfreetype-dev fonts-comic-neue
   xvfb xdotool x11-apps imagemagick
   dpkg-dev lintian desktop-file-utils man-db

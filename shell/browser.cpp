@@ -52,8 +52,10 @@ void viewpoint(int px, int py, int width, int height, float& x, float& y)
 }
 
 browser::browser(const editorshell& sh, std::string title, std::vector<browserentry> entries,
-                 std::function<void(int number, const tilebox& box)> drawtile, int current, int columns)
-    : title(std::move(title)), entries(std::move(entries)), drawtile(std::move(drawtile)), current(-1)
+                 std::function<void(int number, const tilebox& box)> drawtile, int current, picktarget target,
+                 int columns)
+    : title(std::move(title)), entries(std::move(entries)), drawtile(std::move(drawtile)), current(-1),
+      target(std::move(target))
 {
     grid.count = int(this->entries.size());
     grid.columns = columns;
@@ -87,29 +89,39 @@ bool browser::input(editorshell& sh)
     if(vkey(KEY_PGDN)) grid.scroll(grid.visiblerows());
     if(vkey(VKEY_MOUSE_LEFT) && hovered >= 0)
     {
-        sh.picked = browserpick{entries[size_t(hovered)].number, shiftheld()};
+        sh.picked = browserpick{entries[size_t(hovered)].number, shiftheld(), target};
         return false;
     }
     return true;
 }
 
 void openbrowser(editorshell& sh, const std::string& title, std::vector<browserentry> entries,
-                 std::function<void(int number, const tilebox& box)> drawtile, int current, int columns)
+                 std::function<void(int number, const tilebox& box)> drawtile, int current, const picktarget& target,
+                 int columns)
 {
     sh.picked.reset();
-    sh.openoverlay = std::make_unique<browser>(sh, title, std::move(entries), std::move(drawtile), current, columns);
+    sh.openoverlay =
+        std::make_unique<browser>(sh, title, std::move(entries), std::move(drawtile), current, target, columns);
 }
 
-void opentexturebrowser(editorshell& sh, int count, int current, const std::string& title)
+void opentexturebrowser(editorshell& sh, int count, int current, const std::string& title, const picktarget& target)
 {
     std::vector<browserentry> entries;
     for(int n = 0; n < count; ++n) entries.push_back(browserentry{n, std::string()});
-    openbrowser(sh, title, std::move(entries), sh.look.texture, current);
+    openbrowser(sh, title, std::move(entries), sh.look.texture, current, target);
 }
 
-std::optional<browserpick> takepick(editorshell& sh)
+std::optional<browserpick> takepick(editorshell& sh, const std::string& kind)
 {
     std::optional<browserpick> p = sh.picked;
     sh.picked.reset();
+    if(p && p->target.kind != kind) p.reset();
     return p;
+}
+
+void agepick(editorshell& sh)
+{
+    if(!sh.picked) return;
+    if(sh.picked->fresh) sh.picked->fresh = false;
+    else sh.picked.reset();
 }

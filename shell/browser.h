@@ -3,8 +3,10 @@
 //
 // Tab opens a browser; Tab again or a right click closes it with nothing changed; the wheel and
 // Page Up / Page Down scroll when the grid does not fit. A left click on a tile leaves the pick in
-// the shell and closes the browser; the editor's own commands take the pick in the next frame
-// (takepick), so a pick changes the level or model the way every other command does.
+// the shell and closes the browser; the command that opened the browser takes the pick in the next
+// frame (takepick), so a pick changes the level or model the way every other command does. A pick
+// belongs to that command and slot: when the next frame's commands are others' (the mode changed),
+// it is dropped.
 #pragma once
 
 #include "shell/shell.h"
@@ -55,7 +57,8 @@ class browser : public overlay
 {
 public:
     browser(const editorshell& sh, std::string title, std::vector<browserentry> entries,
-            std::function<void(int number, const tilebox& box)> drawtile, int current, int columns = 16);
+            std::function<void(int number, const tilebox& box)> drawtile, int current, picktarget target,
+            int columns = 16);
     void draw(const editorshell& sh) const override;
     bool input(editorshell& sh) override;
 
@@ -63,16 +66,22 @@ public:
     std::vector<browserentry> entries;
     std::function<void(int number, const tilebox& box)> drawtile;
     int current;          // the entry chosen now (drawn framed), -1 none
+    picktarget target;    // what a pick is for
     int hovered = -1;     // the entry under the pointer, -1 none
     tilegrid grid;
 };
 
-// Opens the texture browser over the picture: textures 0 .. count-1, `current` framed.
-void opentexturebrowser(editorshell& sh, int count, int current, const std::string& title);
+// Opens the texture browser over the picture: textures 0 .. count-1, `current` framed; its pick is
+// for `target`.
+void opentexturebrowser(editorshell& sh, int count, int current, const std::string& title, const picktarget& target);
 // Opens a browser of the given entries in rows of `columns`, drawn by drawtile; `current` (a
 // number) is framed.
 void openbrowser(editorshell& sh, const std::string& title, std::vector<browserentry> entries,
-                 std::function<void(int number, const tilebox& box)> drawtile, int current, int columns = 16);
+                 std::function<void(int number, const tilebox& box)> drawtile, int current, const picktarget& target,
+                 int columns = 16);
 
-// The pick a browser left, once: the editor's commands take it in the frame after the click.
-std::optional<browserpick> takepick(editorshell& sh);
+// The pick a browser left for a command of that kind, once, in the frame after the click; a pick
+// for another kind is dropped.
+std::optional<browserpick> takepick(editorshell& sh, const std::string& kind);
+// The end of a frame: a pick its frame's commands did not take is dropped.
+void agepick(editorshell& sh);

@@ -28,33 +28,46 @@ bool history::record()
     int drag = dragkey;
     pending.clear();
     dragkey = -1;
-    // A drag goes on while its key is held and nothing was undone since.
-    bool extend = opendrag >= 0 && at == steps.size() && at > 0 && key[opendrag] && label == opendraglabel;
-    if(opendrag >= 0 && !extend) opendrag = -1;
+    // A drag stays open while its key is held and nothing was undone or saved since, whether or not
+    // a frame changes anything; its command's changes go into its step.
+    bool held = opendrag >= 0 && at == steps.size() && at > 0 && key[opendrag];
+    if(!held) opendrag = -1;
+    bool extend = held && label == opendraglabel;
 
     step made;
     step& s = extend ? steps[at - 1] : made;
+    // What changed; a following table's change alone makes no step.
+    std::vector<std::pair<watchedtable*, size_t>> changed;
     bool any = false;
     for(auto& t : tables)
         for(size_t i = 0; i < t->count(); ++i)
-        {
-            if(!t->changed(i)) continue;
-            any = true;
-            bool known = false;
-            if(extend) // an entry the drag already holds keeps its value from before the drag
-                for(size_t c = 0; c < s.changes.size() && !known; ++c)
-                    known = s.tables[c] == t.get() && s.changes[c]->index == i;
-            if(known)
+            if(t->changed(i))
             {
-                t->resetshadowentry(i);
-                continue;
+                changed.emplace_back(t.get(), i);
+                any = any || !t->follows;
             }
-            s.changes.push_back(t->take(i));
-            s.tables.push_back(t.get());
-            s.document = s.document || t->document;
-            s.bytes += s.changes.back()->bytes();
-            if(extend) totalbytes += s.changes.back()->bytes();
+    for(auto [t, i] : changed)
+    {
+        if(!any)
+        {
+            t->resetshadowentry(i);
+            continue;
         }
+        bool known = false;
+        if(extend) // an entry the drag already holds keeps its value from before the drag
+            for(size_t c = 0; c < s.changes.size() && !known; ++c)
+                known = s.tables[c] == t && s.changes[c]->index == i;
+        if(known)
+        {
+            t->resetshadowentry(i);
+            continue;
+        }
+        s.changes.push_back(t->take(i));
+        s.tables.push_back(t);
+        s.document = s.document || t->document;
+        s.bytes += s.changes.back()->bytes();
+        if(extend) totalbytes += s.changes.back()->bytes();
+    }
     if(!any || extend) return any;
 
     // A new step: the undone ones are dropped.
@@ -117,7 +130,11 @@ void history::reset()
     for(auto& t : tables) t->resetshadow();
 }
 
-void history::marksaved() { savedid = currentid(); }
+void history::marksaved()
+{
+    savedid = currentid();
+    opendrag = -1; // the drag's next change is unsaved work: a step of its own
+}
 
 long history::position(std::uint64_t id) const
 {

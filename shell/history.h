@@ -30,6 +30,10 @@ public:
     virtual ~watchedtable() = default;
     virtual size_t count() const = 0;
     bool document = true;
+    // A table that follows the others (what is selected, say): its changes join a step only when
+    // another table changed in the same frame, so choosing alone makes no step, while undo puts it
+    // back with the changes it went with.
+    bool follows = false;
 
     // What the history asks of a table.
     class change;
@@ -131,7 +135,8 @@ public:
     // What the commands of this frame do, for the step they make ("stamp cube").
     void name(const std::string& label);
     // The same for a drag: the changes of every frame go into one step for as long as `heldkey`
-    // stays down (an Allegro key code).
+    // stays down (an Allegro key code), frames that change nothing included. Undo, redo, a save
+    // and another command's change close it.
     void namedrag(const std::string& label, int heldkey);
 
     // After a frame's commands: the entries that changed become a step, or join the drag's step.
@@ -145,7 +150,7 @@ public:
 
     // Forgets every step; the record as it is now is the start (and saved).
     void reset();
-    // The document as it is now is what its file holds.
+    // The document as it is now is what its file holds; an open drag is closed.
     void marksaved();
     // The document differs from what was last saved or loaded.
     bool unsaved() const;

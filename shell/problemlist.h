@@ -35,6 +35,7 @@ public:
                 std::function<void(int row)> pick);
     void draw(const editorshell& sh) const override;
     bool input(editorshell& sh) override;
+    bool takesescape() const override { return true; }
 
     // The rows' place in view coordinates: the first row's top, the last row's bottom, a row's height.
     static constexpr float top = 0.74f, bottom = -0.56f, rowheight = 0.068f;

@@ -2,11 +2,13 @@
 // start-up checks.
 #include "shell/shell.h"
 
+#include "core/endrequest.h"
 #include "core/files.h"
 #include "core/framefile.h"
 #include "core/input.h"
 #include "core/program.h"
 #include "core/timing.h"
+#include "shell/browser.h"
 
 #include <allegro.h>
 #include <algorithm>
@@ -16,7 +18,38 @@
 
 namespace {
 
-const double recoveryofferseconds = 10;
+// The save path of savefile; the document's own save may replace the document's file.
+bool save(editorshell& sh, const std::string& path, const std::function<void(std::ostream&)>& write,
+          const std::string& what, bool document)
+{
+    if(path.empty())
+    {
+        sh.status.show("No name given: nothing saved");
+        return false;
+    }
+    if(std::string reason = save_forbidden_reason(path); !reason.empty())
+    {
+        sh.status.show("Not saved: " + reason + "; choose another name");
+        return false;
+    }
+    if(!document && !sh.docfile.empty() && same_file(path, sh.docfile))
+    {
+        sh.status.show("Not saved: " + shownname(path) + " is the " + sh.doc.kind + " you are editing; choose another name");
+        return false;
+    }
+    std::string backup, nobackup;
+    outcome r = replace_file(path, write, &backup, &nobackup);
+    if(!r)
+    {
+        sh.status.show("Could not write " + r.message());
+        return false;
+    }
+    std::string said = "Saved " + shownname(path) + what;
+    if(!backup.empty() && sh.backupsaid.insert(path).second) said += " (previous version in " + backup + ")";
+    if(!nobackup.empty()) said += " (no backup: " + nobackup + ")";
+    sh.status.show(said);
+    return true;
+}
 
 } // namespace
 
@@ -42,8 +75,31 @@ void advancetiming(editorshell& sh)
     sh.status.advance(fofs);
 }
 
+void endkeys(editorshell& sh)
+{
+    endrequest request = takeendrequest();
+    if(request == endrequest::signal)
+    {
+        endediting(sh, true);
+        sh.ending = true;
+    }
+    else
+    {
+        bool owned = (sh.ownsescape && sh.ownsescape()) || (sh.openoverlay && sh.openoverlay->takesescape());
+        bool esc = !owned && vkey(KEY_ESC);
+        if((esc || request == endrequest::closebutton) && endediting(sh, false)) sh.ending = true;
+    }
+}
+
+void runediting(editorshell& sh, const std::function<void()>& frame)
+{
+    while(!sh.ending) frame();
+}
+
 bool shellinput(editorshell& sh)
 {
+    endkeys(sh);
+    if(sh.ending) return false;
     // The hint stays until the first key or button.
     for(int code = 0; code < KEY_MAX && !sh.hint.empty(); ++code)
         if(key[code]) sh.hint.clear();
@@ -62,27 +118,7 @@ std::string shownname(const std::string& path) { return host_path(path); }
 bool savefile(editorshell& sh, const std::string& path, const std::function<void(std::ostream&)>& write,
               const std::string& what)
 {
-    if(path.empty())
-    {
-        sh.status.show("No name given: nothing saved");
-        return false;
-    }
-    if(std::string reason = save_forbidden_reason(path); !reason.empty())
-    {
-        sh.status.show("Not saved: " + reason + "; choose another name");
-        return false;
-    }
-    std::string backup;
-    outcome r = replace_file(path, write, &backup);
-    if(!r)
-    {
-        sh.status.show("Could not write " + r.message());
-        return false;
-    }
-    std::string said = "Saved " + shownname(path) + what;
-    if(!backup.empty() && sh.backupsaid.insert(path).second) said += " (previous version in " + backup + ")";
-    sh.status.show(said);
-    return true;
+    return save(sh, path, write, what, false);
 }
 
 bool loadname(editorshell& sh, const std::string& name)
@@ -111,9 +147,10 @@ outcome loadfile(editorshell& sh, const std::string& path, const std::function<o
 void savedocument(editorshell& sh, const std::string& prompt)
 {
     std::string name = askfor(sh, prompt);
-    if(!savefile(sh, name, sh.doc.write)) return;
+    if(!save(sh, name, sh.doc.write, std::string(), true)) return;
     sh.docfile = name;
-    sh.fileevent = sh.savedonce = true;
+    sh.fileevent = true;
+    recoverysaved(sh, name);
     if(sh.doc.summary) sh.docsummary = sh.doc.summary();
 }
 
@@ -126,6 +163,7 @@ void opendocument(editorshell& sh, const std::string& name)
     if(!r) return;
     sh.docfile = name;
     sh.fileevent = true;
+    recoveryloaded(sh, name);
     sh.status.show("Loaded " + shownname(name), r.problems);
     if(sh.doc.summary) sh.docsummary = sh.doc.summary();
 }
@@ -157,21 +195,16 @@ void undoredo(editorshell& sh)
 void recordframe(editorshell& sh)
 {
     bool wasunsaved = sh.changes.unsaved();
-    sh.changes.record();
+    if(sh.changes.record()) sh.recovery.endrefused = false; // new work: Esc tries again and warns again
+    agepick(sh);
     if(sh.fileevent) sh.changes.marksaved();
     sh.fileevent = false;
     if(!sh.clock || !sh.changes.unsaved()) return;
     double now = sh.clock();
     if(!wasunsaved || sh.lastrecovery < 0) sh.lastrecovery = now;
-    if(now - sh.lastrecovery >= autosaveseconds && writerecovery(sh)) sh.lastrecovery = now;
-}
-
-bool writerecovery(editorshell& sh)
-{
-    if(sh.doc.recoveryfile.empty() || !sh.doc.write) return false;
-    outcome r = replace_file(sh.doc.recoveryfile, sh.doc.write);
-    if(!r) std::fprintf(stderr, "%s: could not write the unsaved work to %s\n", programname.c_str(), r.message().c_str());
-    return bool(r);
+    if(now - sh.lastrecovery < autosaveseconds) return;
+    sh.lastrecovery = now; // written or not, the next try is an interval on
+    timedrecovery(sh);
 }
 
 void startediting(editorshell& sh, const std::string& hint)
@@ -181,20 +214,7 @@ void startediting(editorshell& sh, const std::string& hint)
     openframefilefromenvironment();
     if(!sh.clock)
         sh.clock = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
-    if(!sh.doc.recoveryfile.empty() && file_exists(sh.doc.recoveryfile))
-        sh.status.show("Unsaved work from last time: F3 " + sh.doc.recoveryfile, recoveryofferseconds);
-}
-
-void quitediting(editorshell& sh)
-{
-    if(sh.doc.recoveryfile.empty()) return;
-    if(sh.changes.unsaved())
-    {
-        if(writerecovery(sh))
-            std::fprintf(stderr, "%s: unsaved changes written to %s/%s\n", programname.c_str(),
-                         working_folder().c_str(), sh.doc.recoveryfile.c_str());
-    }
-    else if(sh.savedonce) std::remove(host_path(sh.doc.recoveryfile).c_str());
+    findrecovery(sh);
 }
 
 void optionalstartfile(editorshell& sh, const outcome& r, const std::string& without,

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "shell/history.h"
+#include "shell/recovery.h"
 #include "core/outcome.h"
 #include "core/program.h"
 #include "shell/status.h"
@@ -54,6 +55,8 @@ public:
     virtual void draw(const editorshell& sh) const = 0;
     // Takes this frame's input; false when it closes.
     virtual bool input(editorshell& sh) = 0;
+    // Esc is its own (it closes it) and does not end the editor while it is open.
+    virtual bool takesescape() const { return false; }
 };
 
 // A rectangle in view coordinates: the view spans -1 .. 1 both ways, y up.
@@ -62,11 +65,21 @@ struct tilebox
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0; // lower left, upper right
 };
 
-// What a left click on a tile picked: its number, and whether Shift was held.
+// What a browser was opened for: the command ("face texture") and its slot (face 2), or -1.
+struct picktarget
+{
+    std::string kind;
+    int slot = -1;
+};
+
+// What a left click on a tile picked: its number, whether Shift was held, and what for. It waits
+// one frame for that command (takepick), and is dropped after it.
 struct browserpick
 {
     int number = -1;
     bool shift = false;
+    picktarget target;
+    bool fresh = true; // made in this frame: the commands of the next frame take it
 };
 
 class browser;
@@ -93,7 +106,9 @@ struct editorshell
     std::set<std::string> backupsaid; // names whose backup the status line has named once
     history changes;        // the document's steps and the other record parts that are undone
     bool fileevent = false; // the document was saved or loaded this frame: it is what the file holds
-    bool savedonce = false; // the document was saved in this run
+    recoverystate recovery; // the recovery files of this run and of earlier ones (recovery.h)
+    bool ending = false;    // the editor ends after this frame
+    std::function<bool()> ownsescape; // Esc is the editor's own now (walking): it does not end the run (nor while an open overlay takes it)
     std::string hint;       // shown in place of an empty status line until the first command
     std::function<double()> clock;  // seconds, for the recovery file's period (start-up sets it)
     double lastrecovery = -1;       // when the recovery file was last written or the work became unsaved
@@ -111,9 +126,12 @@ std::string askfor(editorshell& sh, const std::string& prompt);
 // (core/framefile.h) and ages the status line.
 void advancetiming(editorshell& sh);
 
-// The shell's input of a frame, before the editor's own: an open overlay takes the keys. False
-// while the editor's commands are not to run.
+// The shell's input of a frame, before the editor's own: first the end of the run (Esc or the
+// window's close button as endediting says, a signal at once), then an open overlay takes the
+// keys. False while the editor's commands are not to run.
 bool shellinput(editorshell& sh);
+// Esc and the requests to end from outside (endrequest.h): sets `ending` when the editor ends.
+void endkeys(editorshell& sh);
 
 // The end of a frame's input: what the commands changed becomes one step of the history (or
 // extends the drag going on); the recovery file is written when the work has been unsaved for
@@ -124,17 +142,15 @@ void recordframe(editorshell& sh);
 void undoredo(editorshell& sh);
 bool undokeys();
 
-// After start-up: the history starts from the record as it is, the hint is shown, a recovery
-// file left from last time is offered ("Unsaved work from last time: F3 autosave.map") and the
-// frame file is opened when KVL_FRAMEFILE names one.
+// After start-up: the history starts from the record as it is, the hint is shown, the recovery
+// files left from earlier runs are offered after the result of the file named on the command line
+// ("Not found: x.map. Unsaved work from last time: F3 autosave.map") and the frame file is opened
+// when KVL_FRAMEFILE names one.
 void startediting(editorshell& sh, const std::string& hint);
 // The file named on the command line, loaded as F3 loads it.
 void opendocument(editorshell& sh, const std::string& file);
-// Esc: unsaved work goes to the recovery file, said on stderr; after a save with nothing unsaved
-// the recovery file is removed.
-void quitediting(editorshell& sh);
-// Writes the recovery file now; true when it was written.
-bool writerecovery(editorshell& sh);
+// The editor's frames until it ends (Esc, the close button, a signal: endkeys).
+void runediting(editorshell& sh, const std::function<void()>& frame);
 
 // Names in messages: as the user typed them, with the folder a command puts in front, in the
 // host's form ("models/sky.mdl").
@@ -142,10 +158,12 @@ std::string shownname(const std::string& path);
 
 // Every save of both editors goes here. An empty name is refused ("No name given: nothing saved"),
 // and so is a file the editors stand on ("Not saved: maintext.dat is the editor's texture file;
-// choose another name"). A file that is replaced keeps its previous version as NAME.bak, which the
-// status line names the first time per name ("Saved sample.map (previous version in
-// sample.map.bak)"); `what` follows the name ("Saved head.mdl (Head)"). A failure says why
-// ("Could not write x.map: read-only") and leaves the file as it was. True when it saved.
+// choose another name") and, for every save but the document's own, the document's file ("Not
+// saved: lvl.map is the level you are editing; choose another name"). A file that is replaced keeps
+// its previous version as NAME.bak, which the status line names the first time per name ("Saved
+// sample.map (previous version in sample.map.bak)"), or says why it could not ("Saved x.map (no
+// backup: x.map.bak is a folder)"); `what` follows the name ("Saved head.mdl (Head)"). A failure
+// says why ("Could not write x.map: read-only") and leaves the file as it was. True when it saved.
 bool savefile(editorshell& sh, const std::string& path, const std::function<void(std::ostream&)>& write,
               const std::string& what = std::string());
 

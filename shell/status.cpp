@@ -3,6 +3,7 @@
 
 #include "core/program.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -16,6 +17,13 @@ void statusline::show(const std::string& message, double seconds)
     text = message;
     remaining = seconds;
     std::fprintf(stderr, "%s: %s\n", programname.c_str(), message.c_str());
+}
+
+void statusline::add(const std::string& message, double seconds)
+{
+    std::fprintf(stderr, "%s: %s\n", programname.c_str(), message.c_str());
+    text = visible() ? text + ". " + message : message;
+    remaining = std::max(remaining, seconds);
 }
 
 void statusline::advance(double dt)

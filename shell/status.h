@@ -16,6 +16,9 @@ struct statusline
     // Shows what an operation did and what went wrong on the way ("Loaded x.map; 2 models missing:
     // ..."), for longer when something did; a problem the line leaves out is written to stderr too.
     void show(const std::string& message, const std::vector<outcome>& problems);
+    // Adds `message` after what the line shows now ("Not found: x.map. Unsaved work from last
+    // time: ..."), or shows it alone when the line is empty; stderr gets `message`.
+    void add(const std::string& message, double seconds);
     // Counts down by the frame time.
     void advance(double dt);
     bool visible() const { return remaining > 0 && !text.empty(); }

@@ -9,8 +9,11 @@
 
 #include "core/commandline.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -56,6 +59,62 @@ option pixels(const char* name, int& into)
                   }};
 }
 
+// A number as a command line gives it ("2", "-0.5", "1e3"); false for anything else.
+bool number_text(const std::string& v, double& into)
+{
+    char* end = nullptr;
+    into = std::strtod(v.c_str(), &end);
+    return !v.empty() && !*end && std::isfinite(into);
+}
+
+option scale(const char* name, double& into)
+{
+    return option{name, nullptr, true, [&into, name](const std::string& v) {
+                      double x = 0;
+                      if(!number_text(v, x) || x <= 0) return std::string(name) + " takes a number above 0";
+                      into = x;
+                      return std::string();
+                  }};
+}
+
+option point(const char* name, double (&into)[3])
+{
+    return option{name, nullptr, true, [&into, name](const std::string& v) {
+                      std::string rest = v;
+                      double xyz[3];
+                      for(int k = 0; k < 3; ++k)
+                      {
+                          std::string::size_type comma = k < 2 ? rest.find(',') : rest.size();
+                          if(comma == std::string::npos || !number_text(rest.substr(0, comma), xyz[k]) ||
+                             (k == 2) != (comma == rest.size()))
+                              return std::string(name) + " takes three numbers: X,Y,Z";
+                          rest = k < 2 ? rest.substr(comma + 1) : std::string();
+                      }
+                      std::copy(xyz, xyz + 3, into);
+                      return std::string();
+                  }};
+}
+
+// A list of words from `known`, separated by commas.
+option words(const char* name, std::set<std::string>& into, const std::vector<std::string>& known)
+{
+    return option{name, nullptr, true, [&into, name, known](const std::string& v) {
+                      std::string list;
+                      for(const std::string& k : known) list += (list.empty() ? "" : k == known.back() ? " and " : ", ") + k;
+                      std::string::size_type at = 0;
+                      while(at <= v.size())
+                      {
+                          std::string::size_type comma = std::min(v.find(',', at), v.size());
+                          std::string word = v.substr(at, comma - at);
+                          if(std::find(known.begin(), known.end(), word) == known.end())
+                              return std::string(name) + " takes " + list + ", not " + word;
+                          into.insert(word);
+                          at = comma + 1;
+                      }
+                      return std::string();
+                  }};
+}
+
 const option* find_option(const std::vector<option>& options, const std::string& name)
 {
     for(const option& o : options)
@@ -73,7 +132,7 @@ void usage_error(std::ostream& err, const std::string& text)
 // ends the options; "-" is a file). False, with the reason on `err`, for an option this command
 // does not take, one without its value, or a value it refuses.
 bool parse(const std::string& command, const std::vector<std::string>& args, const std::vector<option>& options,
-           std::vector<std::string>& files, std::ostream& err)
+           std::vector<std::string>& files, std::ostream& err, std::vector<std::string>* given = nullptr)
 {
     bool more = true;
     for(size_t i = 1; i < args.size(); ++i)
@@ -116,6 +175,7 @@ bool parse(const std::string& command, const std::vector<std::string>& args, con
             report_run(err, refused);
             return false;
         }
+        if(given) given->push_back(o->name);
     }
     return true;
 }
@@ -161,7 +221,13 @@ int convert(const std::vector<std::string>& args, std::ostream&, std::ostream& e
 {
     convertoptions o;
     std::vector<std::string> files;
-    if(!parse("convert", args, {text("--textures", o.textures)}, files, err)) return 2;
+    if(!parse("convert", args,
+              {text("--textures", o.textures), text("--root", o.root),
+               words("--with", o.with, {"nav", "spawns", "barriers"}), scale("--scale", o.scale),
+               point("--offset", o.offset), text("--into", o.into), flag("--no-barriers", o.nobarriers),
+               flag("--flip", o.flip)},
+              files, err, &o.given))
+        return 2;
     if(files.size() != 2)
     {
         usage_error(err, "convert takes two names: kvl3tool convert IN OUT");
@@ -194,9 +260,11 @@ std::string tool_help()
            "  thumbnail MODEL.mdl... -o OUT\n"
            "                           draw one model from the front, the side, the top and at an\n"
            "                           angle, or a contact sheet of several models (a level\n"
-           "                           .map is drawn the same way from its quads)\n"
-           "  convert IN OUT           convert a model: .mdl to .obj or .glb (glTF 2), or any 3D\n"
-           "                           file the Open Asset Import Library reads to .mdl\n"
+           "                           .map with its objects, its angle from above; any 3D\n"
+           "                           file convert reads)\n"
+           "  convert IN OUT           convert a model or a level: .mdl or .map to .obj or .glb\n"
+           "                           (glTF 2), or any 3D file the Open Asset Import Library\n"
+           "                           reads to .mdl or .map\n"
            "\n"
            "Options:\n"
            "  --as KIND                read the files as level, model, cubeset or animations,\n"
@@ -205,7 +273,19 @@ std::string tool_help()
            "  --root DIR               look up the paths that files name (models, texture sets)\n"
            "                           under DIR, and maintext.dat in it (default: .)\n"
            "  --textures FILE          the texture datafile whose colours fill the pictures, or\n"
-           "                           whose textures convert writes beside an exported model\n"
+           "                           whose textures convert writes beside an export (a level's\n"
+           "                           own texture set or maintext.dat under --root otherwise)\n"
+           "  --with LIST              convert LEVEL.map: also export nav (navigation points and\n"
+           "                           links), spawns and barriers (outlines), each in a node\n"
+           "  --scale S, --offset X,Y,Z\n"
+           "                           convert FILE OUT.map: enlarge the faces by S (default 1),\n"
+           "                           then move them by X,Y,Z\n"
+           "  --flip                   convert FILE OUT.map: turn every face to its other side (a\n"
+           "                           room modelled from outside)\n"
+           "  --no-barriers            convert FILE OUT.map: make no barriers (else each face is a\n"
+           "                           floor, ceiling or wall barrier by its facing)\n"
+           "  --into LEVEL.map         convert FILE OUT.map: add the faces into that level's free\n"
+           "                           slots, all or none\n"
            "  --size PX                the longer side of a picture (plan: 1600; thumbnail: 512\n"
            "                           for one model, 2400 for a sheet)\n"
            "  --view VIEW              thumbnail: all (default), front, side, top or angle\n"
@@ -220,7 +300,9 @@ std::string tool_help()
            "  kvl3tool check maps/arena.map models/*.mdl animations.dat\n"
            "  kvl3tool plan --root work maps/arena.map -o arena.png\n"
            "  kvl3tool thumbnail --view angle --size 256 models/dude.mdl -o dude.png\n"
-           "  kvl3tool convert models/dude.mdl dude.glb\n";
+           "  kvl3tool convert models/dude.mdl dude.glb\n"
+           "  kvl3tool convert --with nav,spawns maps/arena.map arena.glb\n"
+           "  kvl3tool convert --scale 100 --flip blockout.obj maps/new.map\n";
 }
 
 int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)

@@ -6,6 +6,7 @@
 #include "geometry/posing.h"
 #include "tool/canvas.h"
 #include "tool/inputs.h"
+#include "tool/levelmodels.h"
 #include "world/navgraph.h"
 #include "geometry/quadshape.h"
 #include "tool/report.h"
@@ -74,7 +75,6 @@ std::string label_of(const gameobject& o, const gamemap& m)
     }
     return "model " + std::to_string(o.model);
 }
-
 
 // The level's extent from above (x across, z down the picture).
 struct area
@@ -460,11 +460,8 @@ void scale_bar(cairo_t* cr, const page& p)
 texturepalette level_palette(const planoptions& o, const gamemap& m, std::ostream& err)
 {
     texturepalette palette;
-    rootfolder root;
-    root.dir = o.root;
-    std::string setpath, note;
-    if(o.textures.empty() && m.alttextures && root.locate(m.alttexname, setpath) && palette.load(setpath))
-        return palette;
+    std::string set = o.textures.empty() ? level_texture_set(m, o.root) : std::string(), note;
+    if(!set.empty() && palette.load(set)) return palette;
     palette = find_palette(o.textures, o.root, note);
     if(!note.empty()) report_run(err, note);
     return palette;

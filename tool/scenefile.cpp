@@ -3,6 +3,7 @@
 
 #include "core/files.h"
 #include "tool/inputs.h"
+#include "tool/report.h"
 
 #include <assimp/DefaultIOSystem.h>
 #include <assimp/Exporter.hpp>
@@ -251,4 +252,12 @@ outcome read_scene(Assimp::Importer& library, const std::string& path, const aiS
         return failure(why.empty() ? std::string("the file could not be read") : why, path);
     }
     return outcome();
+}
+
+outcome read_scene(Assimp::Importer& library, const std::string& path, const aiScene*& scene, std::ostream& err)
+{
+    std::vector<outcome> warnings;
+    outcome r = read_scene(library, path, scene, warnings);
+    for(const outcome& w : warnings) report(err, w, severity::warning);
+    return r;
 }

@@ -5,6 +5,7 @@
 
 #include "core/outcome.h"
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,8 @@ outcome write_scene(const aiScene& scene, const std::string& format, const std::
 // coordinates the file lacks: those corners take 0, 0).
 outcome read_scene(Assimp::Importer& library, const std::string& path, const aiScene*& scene,
                    std::vector<outcome>& warnings);
+// The same with the warnings reported on `err` as they are found; the failure is left to the caller.
+outcome read_scene(Assimp::Importer& library, const std::string& path, const aiScene*& scene, std::ostream& err);
 
 // The output's folder with its slash ("out/"), or "" for the working folder: where the files
 // written beside it go.

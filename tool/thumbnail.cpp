@@ -7,12 +7,17 @@
 #include "geometry/modelfile.h"
 #include "tool/canvas.h"
 #include "tool/inputs.h"
+#include "tool/levelmodels.h"
+#include "tool/quadscene.h"
 #include "geometry/quadshape.h"
 #include "tool/report.h"
 #include "world/level.h"
 
+#include <assimp/scene.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -32,6 +37,13 @@ const viewangle views[] = {
     {"angle", -35, -25},
 };
 const int numofviews = 4;
+// A level is looked at from higher up: its angle view is from above at an angle, into its rooms.
+const viewangle levelviews[numofviews] = {
+    {"front", 0, 0},
+    {"side", -90, 0},
+    {"top", 0, -90},
+    {"angle", -30, -50},
+};
 
 v3dpoint turned(v3dpoint p, const viewangle& v)
 {
@@ -124,7 +136,7 @@ void draw_view(cairo_t* cr, const std::vector<v3dquad>& m, const texturepalette&
 }
 
 // Pixels per unit that fit every chosen view of the model into a cell.
-double fitting_scale(const std::vector<v3dquad>& m, const std::vector<int>& chosen, double cell)
+double fitting_scale(const std::vector<v3dquad>& m, const viewangle* views, const std::vector<int>& chosen, double cell)
 {
     double extent = 0;
     for(int v : chosen)
@@ -139,28 +151,64 @@ const rgb ink{0.15, 0.15, 0.17};
 const rgb faint{0.42, 0.42, 0.45};
 const rgb warning{0.8, 0.1, 0.1};
 
-// The quads in use of one file: a model's, or a level's own quads (without its sky box).
+// The quads in use of one file: a model's; a level's own and its objects' (without its sky box,
+// which surrounds everything); the faces of any other 3D file as quads.
 struct loadedmodel
 {
     std::string name;
     std::vector<v3dquad> quads;
     outcome read;
+    bool level = false;
+    const viewangle* views = ::views;
+    std::string textureset; // a level's own
 };
 
-void load_quads(const std::string& path, loadedmodel& lm)
+void load_level(const std::string& path, const thumbnailoptions& o, loadedmodel& lm, std::ostream& err)
 {
-    lm.name = base_name(path);
-    if(kind_of_file(path) != filekind::level)
-    {
-        auto m = std::make_unique<v3dmodel>();
-        lm.read = load_model_file(path, *m);
-        for(const v3dquad& q : m->quads)
-            if(q.used) lm.quads.push_back(q);
-        return;
-    }
     auto level = std::make_unique<gamemap>();
     lm.read = read_file(path, [&](tokenreader& in) { return level->load_map(in); });
     for(const v3dquad& q : level->mapquads)
+        if(q.used) lm.quads.push_back(q);
+    if(!lm.read) return;
+    lm.textureset = level_texture_set(*level, o.root);
+    std::vector<v3dquad> objects = placed_object_quads(*level, read_object_models(*level, o.root, path, err));
+    lm.quads.insert(lm.quads.end(), objects.begin(), objects.end());
+}
+
+// A file of another 3D program, its materials named as the export names them or coloured.
+void load_scene(const std::string& path, loadedmodel& lm, std::ostream& err)
+{
+    lm.read = read_scene_quads(
+        path, err, [](const aiNode& node, bool) { return std::strcmp(node.mName.C_Str(), "skybox") != 0; },
+        [&](const aiNode&, const scenequad& f) {
+            v3dquad q;
+            q.used = true;
+            give_surface(q, f.look);
+            std::copy(f.points, f.points + 4, q.points);
+            lm.quads.push_back(q);
+        });
+    if(lm.read && lm.quads.empty()) lm.read = failure("the file holds no faces", path);
+}
+
+void load_quads(const std::string& path, const thumbnailoptions& o, loadedmodel& lm, std::ostream& err)
+{
+    lm.name = base_name(path);
+    filekind kind = kind_of_file(path);
+    if(kind == filekind::level)
+    {
+        lm.level = true;
+        lm.views = levelviews;
+        load_level(path, o, lm, err);
+        return;
+    }
+    if(kind != filekind::model && lower_extension(path) != ".mdl")
+    {
+        load_scene(path, lm, err);
+        return;
+    }
+    auto m = std::make_unique<v3dmodel>();
+    lm.read = load_model_file(path, *m);
+    for(const v3dquad& q : m->quads)
         if(q.used) lm.quads.push_back(q);
 }
 
@@ -211,12 +259,12 @@ void draw_model(cairo_t* cr, const sheetlayout& l, size_t i, const loadedmodel& 
     int col = int(i) % l.columns, row = int(i) / l.columns;
     double left = col * (l.views_across + (l.sheet ? 0.1 : 0)) * cell;
     double top = row * l.views_down * (1 + l.label) * cell;
-    double scale = fitting_scale(lm.quads, chosen, cell);
+    double scale = fitting_scale(lm.quads, lm.views, chosen, cell);
     for(size_t k = 0; k < chosen.size(); ++k)
     {
         int across = l.sheet ? int(k) : int(k) % l.views_across, down = l.sheet ? 0 : int(k) / l.views_across;
         double x = left + (across + 0.5) * cell, y = top + (down * (1 + l.label) + 0.5) * cell;
-        if(lm.read) draw_view(cr, lm.quads, palette, views[chosen[k]], x, y, scale, cell);
+        if(lm.read) draw_view(cr, lm.quads, palette, lm.views[chosen[k]], x, y, scale, cell);
         if(!l.sheet && chosen.size() > 1)
             draw_text_centred(cr, views[chosen[k]].name, x, y + cell * (0.5 + l.label * 0.7), cell * 0.065, faint);
     }
@@ -226,6 +274,19 @@ void draw_model(cairo_t* cr, const sheetlayout& l, size_t i, const loadedmodel& 
         draw_text_centred(cr, lm.read ? lm.name : lm.name + ": " + lm.read.reason, x, y, cell * 0.1,
                           lm.read ? ink : warning, true);
     }
+}
+
+// The colours of the textures: a lone level's own texture set when it has one, else --textures
+// or maintext.dat under the root.
+texturepalette picture_palette(const thumbnailoptions& o, const std::vector<loadedmodel>& models, std::ostream& err)
+{
+    texturepalette palette;
+    if(o.textures.empty() && models.size() == 1 && !models[0].textureset.empty() && palette.load(models[0].textureset))
+        return palette;
+    std::string note;
+    palette = find_palette(o.textures, o.root, note);
+    if(!note.empty()) report_run(err, note);
+    return palette;
 }
 
 } // namespace
@@ -248,16 +309,12 @@ int thumbnail_command(const thumbnailoptions& o, std::ostream& err)
     }
     if(!picture_output(o.models.empty() ? std::string() : o.output, "thumbnail needs model files and -o OUT", err))
         return 2;
-    std::string note;
-    texturepalette palette = find_palette(o.textures, o.root, note);
-    if(!note.empty()) report_run(err, note);
-
     int status = 0;
     bool anyread = false;
     std::vector<loadedmodel> models(o.models.size());
     for(size_t i = 0; i < o.models.size(); ++i)
     {
-        load_quads(o.models[i], models[i]);
+        load_quads(o.models[i], o, models[i], err);
         anyread = anyread || models[i].read;
         if(!models[i].read)
         {
@@ -267,6 +324,7 @@ int thumbnail_command(const thumbnailoptions& o, std::ostream& err)
     }
     // A sheet shows which files failed beside the others; nothing read is no picture.
     if(!anyread) return 1;
+    texturepalette palette = picture_palette(o, models, err);
 
     sheetlayout layout(models.size(), chosen.size(), o.size);
     canvas pic;

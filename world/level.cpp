@@ -1,6 +1,8 @@
 // level.cpp: the level editor's operations on the level record: stamping, spawns, navigation
-// points and objects.
+// points and objects; the rules of the paths a level names.
 #include "world/level.h"
+
+#include "core/paths.h"
 
 #include <string>
 
@@ -39,6 +41,14 @@ bool validnavpt(int i) { return i >= 0 && i < numofnavpts; }
 std::string cut_path(const std::string& path)
 {
     return path.size() > size_t(maxpathlength) ? path.substr(0, maxpathlength) : path;
+}
+
+outcome level_path_openable(const std::string& path, const char* what)
+{
+    if(is_inside_working_folder(path)) return outcome();
+    outcome r = failure("is not a relative path inside the working folder; not loaded", path);
+    r.what = what;
+    return r;
 }
 
 outcome gamemap::stamp_cube(v3dpoint pos, const v3dpoint* vertices, const int* texture,

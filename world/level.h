@@ -22,6 +22,7 @@ const int numofnavpts = 200;
 const int numofteskers = 20;
 const int numoflinks = 10;
 const int maxpathlength = 49; // stored paths (texture set, model files) are cut to this length
+const double skyboxscale = 50.0; // the sky box is drawn this many times its size around the eye
 
 // Barrier types beyond the cube face types of cubes.h.
 const int barrierspawn = 2;
@@ -143,6 +144,9 @@ public:
     outcome load_custom_models();
     // The same for slot i alone, listed or not.
     outcome load_custom_model(int i);
+    // Reads slot i's file again, into the roster when it reads whole; a file that cannot be read
+    // leaves the model as it was (the outcome says why).
+    outcome reload_custom_model(int i);
     // Lists the built-in roster in the model table and loads it.
     outcome load_models();
     // Only lists it: flags the 68 roster slots with their paths; other slots are not touched.

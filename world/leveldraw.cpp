@@ -7,6 +7,8 @@
 #include "geometry/posing.h"
 #include "geometry/batchdraw.h"
 #include "geometry/quadgroups.h"
+#include "geometry/cursor3d.h"
+#include "geometry/quadsetdraw.h"
 #include "geometry/modeldraw.h"
 #include "geometry/quaddraw.h"
 #include "world/labeldraw.h"
@@ -23,8 +25,6 @@
 
 namespace {
 
-// Size of the sky box around the eye.
-const double skyboxscale = 50.0;
 // Half the arm of the cross that marks a spawn or a navigation point.
 const float crossarm = 0.75f;
 // A navigation point's number and role letter sit this far beside and above it.
@@ -34,18 +34,6 @@ const char navroles[] = "RAG";
 const int lastroletype = (sizeof navroles - 1) * numofteams;
 
 void vertex(const v3dpoint& p) { glVertex3f(p.x, p.y, p.z); }
-
-void cross(float x, float y, float z)
-{
-    glBegin(GL_LINES);
-    glVertex3f(x - crossarm, y, z);
-    glVertex3f(x + crossarm, y, z);
-    glVertex3f(x, y - crossarm, z);
-    glVertex3f(x, y + crossarm, z);
-    glVertex3f(x, y, z - crossarm);
-    glVertex3f(x, y, z + crossarm);
-    glEnd();
-}
 
 void teamcolour(int team) { glColor3d(teamcolors[team][0], teamcolors[team][1], teamcolors[team][2]); }
 
@@ -137,12 +125,14 @@ const float tiegap = 0.75f;
 
 } // namespace
 
-// The level's objects as drawing keeps them between frames. Objects that nothing poses or paints
-// are static: their quads, placed in world coordinates and gathered by texture near and far, live
-// in two vertex buffers made again only when an object, or a roster model that one of them shows,
-// changes. Posed objects are gathered anew each frame.
+// The level as drawing keeps it between frames. Its quads are gathered by texture in a vertex
+// buffer that follows them (quadsetdrawing). Objects that nothing poses or paints are static: their
+// quads, placed in world coordinates and gathered by texture near and far, live in two vertex
+// buffers made again only when an object, or a roster model that one of them shows, changes. Posed
+// objects are gathered anew each frame.
 struct leveldrawcache
 {
+    quadsetdrawing levelquads{tiegap};
     objectstand stands[numofobjects];
     bool instatic[numofobjects] = {};
     std::vector<int> usedmodels;                        // roster slots the objects show
@@ -211,6 +201,12 @@ struct leveldrawcache
 
 namespace {
 
+leveldrawcache& cacheof(gamemap& map)
+{
+    if(!map.drawing.cache) map.drawing.cache = std::make_shared<leveldrawcache>();
+    return *map.drawing.cache;
+}
+
 // The state drawing a model's quads one by one leaves: the last quad's texture and colour, the
 // texture coordinates of the last quad that sends them, the model's placement.
 struct leftstate
@@ -255,8 +251,7 @@ struct leftstate
 // matrix as drawing every object in turn leaves them.
 void draw_objects(gamemap& map, const v3dcamera& cam, double fofs)
 {
-    if(!map.drawing.cache) map.drawing.cache = std::make_shared<leveldrawcache>();
-    leveldrawcache& c = *map.drawing.cache;
+    leveldrawcache& c = cacheof(map);
     if(!c.uptodate(map)) c.makestatic(map);
     c.drawnnear.assign(numofobjects, false);
     c.drawnfar.assign(numofobjects, false);
@@ -329,9 +324,7 @@ void gamemap::draw_me2(v3dcamera cam, double fofs, int who, int sel)
     }
 
     apply_camera(cam);
-    for(int i = 0; i < numofmapquads; ++i)
-        if(mapquads[i].used) draw_v3dquad(mapquads[i], i == sel, true);
-
+    cacheof(*this).levelquads.draw(mapquads, numofmapquads, sel);
     draw_objects(*this, cam, fofs);
 
     bool fromeyes = ownview && teskers[who].eyeview > 0;
@@ -365,7 +358,7 @@ void gamemap::draw_barriers(v3dcamera cam, double, int sel)
         else teamcolour(type - barrierteamspawn);
         if(spawn)
         {
-            cross(b.corners[0].x, b.corners[0].y, b.corners[0].z);
+            draw_cross(b.corners[0], crossarm);
             continue;
         }
         glBegin(GL_LINES);
@@ -382,8 +375,7 @@ void gamemap::draw_barriers(v3dcamera cam, double, int sel)
 
 void gamemap::draw_navpts(v3dcamera cam, double, int sel)
 {
-    if(!drawing.cache) drawing.cache = std::make_shared<leveldrawcache>();
-    leveldrawcache& cache = *drawing.cache;
+    leveldrawcache& cache = cacheof(*this);
     if(!cache.labels || cache.labelfont != comicfont) cache.labels = std::make_unique<labelbatch>(comicfont);
     cache.labelfont = comicfont;
     labelbatch& labels = *cache.labels;
@@ -396,7 +388,7 @@ void gamemap::draw_navpts(v3dcamera cam, double, int sel)
         {
             if(i == sel) glColor3f(1, 1, 1);
             else glColor3f(1, 0, 1);
-            cross(n.x, n.y, n.z);
+            draw_cross(v3d(n.x, n.y, n.z), crossarm);
             navlabel(labels, n, cam, -1, 255, 255, 255, std::to_string(i));
             if(n.type >= 1 && n.type <= lastroletype)
             {

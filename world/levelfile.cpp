@@ -225,14 +225,6 @@ bool read_modeltable(tokenreader& in, gamemap& m)
 const char* const navlinkfields[numoflinks] = {"link 0", "link 1", "link 2", "link 3", "link 4",
                                                "link 5", "link 6", "link 7", "link 8", "link 9"};
 
-outcome level_path_openable(const std::string& path, const char* what)
-{
-    if(is_inside_working_folder(path)) return outcome();
-    outcome r = failure("is not a relative path inside the working folder; not loaded", path);
-    r.what = what;
-    return r;
-}
-
 void gamemap::save_map(std::ostream& out) const
 {
     write_quads(out, *this);

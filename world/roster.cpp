@@ -6,8 +6,8 @@
 #include "world/level.h"
 
 #include <functional>
+#include <memory>
 #include <string_view>
-#include <sys/stat.h>
 
 const rosterentry builtinroster[numofrosterentries] = {
     {0, "boxman"},     {1, "newspman"},  {2, "ppwoman"},   {3, "ppman"},     {4, "utpman"},
@@ -30,24 +30,16 @@ std::string roster_path(const std::string& name) { return "models\\" + name + ".
 
 namespace {
 
-// What a slot of `models` was last read from: the file (its path, the file that path led to, its
-// size and modification time) and a sum of the model as read. A load leaves a model as it is while
-// all of these are the same; a changed file, or a model changed in memory since, is read again.
+// What a slot of `models` was last read from: the file (its path and stamp) and a sum of the model
+// as read. A load leaves a model as it is while all of these are the same; a changed file, or a
+// model changed in memory since, is read again.
 struct readstamp
 {
-    bool read = false;
     std::string path;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
+    filestamp file;
     size_t sum = 0;
 
-    bool samefile(const readstamp& b) const
-    {
-        return read && b.read && path == b.path && device == b.device && inode == b.inode && size == b.size &&
-               modified.tv_sec == b.modified.tv_sec && modified.tv_nsec == b.modified.tv_nsec;
-    }
+    bool samefile(const std::string& p, const filestamp& f) const { return file.exists && f.exists && path == p && file == f; }
 };
 
 readstamp readstamps[numofmodels];
@@ -57,19 +49,12 @@ size_t modelsum(const v3dmodel& m)
     return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(&m), sizeof m));
 }
 
-// The stamp of the regular file at `path`; not read when there is none.
-readstamp stampof(const std::string& path)
+// A model file a level names may be opened: inside the working folder, and there.
+outcome openablemodel(const std::string& path)
 {
-    readstamp s;
-    struct stat st;
-    if(stat(host_path(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
-    s.read = true;
-    s.path = path;
-    s.device = st.st_dev;
-    s.inode = st.st_ino;
-    s.size = st.st_size;
-    s.modified = st.st_mtim;
-    return s;
+    outcome r = level_path_openable(path, "model");
+    if(r && !file_exists(path)) r = failure(folder_exists(path) ? "is a folder" : missingreason, path);
+    return r;
 }
 
 } // namespace
@@ -93,15 +78,13 @@ outcome gamemap::load_custom_model(int i)
 {
     const std::string& path = custommodelfiles[i];
     // Each slot opens its own file, so a failed file leaves only its own slot cleared.
-    outcome r = level_path_openable(path, "model");
-    if(r && !file_exists(path)) r = failure(folder_exists(path) ? "is a folder" : missingreason, path);
+    outcome r = openablemodel(path);
     if(r)
     {
-        readstamp now = stampof(path);
-        if(now.samefile(readstamps[i]) && modelsum(models[i]) == readstamps[i].sum) return r;
+        filestamp now = stamp_file(path);
+        if(readstamps[i].samefile(path, now) && modelsum(models[i]) == readstamps[i].sum) return r;
         r = load_model_file(path, models[i]);
-        now.sum = modelsum(models[i]);
-        readstamps[i] = r ? now : readstamp();
+        readstamps[i] = r ? readstamp{path, now, modelsum(models[i])} : readstamp();
     }
     else
     {
@@ -119,4 +102,25 @@ outcome gamemap::load_custom_models()
         if(custommodels[i])
             if(outcome r = load_custom_model(i); !r) all.problems.push_back(r);
     return all;
+}
+
+outcome gamemap::reload_custom_model(int i)
+{
+    const std::string& path = custommodelfiles[i];
+    outcome r = openablemodel(path);
+    filestamp now = stamp_file(path);
+    // Into a scratch model, so that a damaged file leaves the model as it was.
+    auto read = std::make_unique<v3dmodel>();
+    if(r) r = load_model_file(path, *read);
+    r.what = "model";
+    if(!r) return r;
+    models[i] = *read;
+    readstamps[i] = readstamp{path, now, modelsum(models[i])};
+    return r;
+}
+
+filestamp model_read_stamp(int slot, const std::string& path)
+{
+    const readstamp& s = readstamps[slot];
+    return s.path == path ? s.file : filestamp();
 }

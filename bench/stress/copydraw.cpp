@@ -2,20 +2,32 @@
 #include "bench/stress/copydraw.h"
 
 #include "geometry/animdraw.h"
+#include "geometry/modeldraw.h"
+#include "geometry/quaddraw.h"
 #include "world/leveldraw.h"
 
+#include <algorithm>
+#include <memory>
 
-void draw_level_copying(gamemap& map, const v3dcamera& cam, double fofs)
+void draw_level_copying(gamemap& map, const v3dcamera& cam, double fofs, int sel)
 {
-    // The level without its objects, then the objects in slot order.
+    // The level without its quads and objects (the sky box), then its quads one by one, the
+    // selected one flashing, then the objects in slot order.
     int model[numofobjects];
     for(int i = 0; i < numofobjects; ++i)
     {
         model[i] = map.objects[i].model;
         map.objects[i].model = -1;
     }
+    auto quads = std::make_unique<v3dquad[]>(numofmapquads);
+    std::copy(map.mapquads, map.mapquads + numofmapquads, quads.get());
+    for(v3dquad& q : map.mapquads) q.used = false;
     map.draw_me2(cam, fofs, -1, -1);
+    std::copy(quads.get(), quads.get() + numofmapquads, map.mapquads);
     for(int i = 0; i < numofobjects; ++i) map.objects[i].model = model[i];
+    apply_camera(cam);
+    for(int i = 0; i < numofmapquads; ++i)
+        if(map.mapquads[i].used) draw_v3dquad(map.mapquads[i], i == sel, true);
     v3dcamera eye = cam;
     for(gameobject& o : map.objects)
     {

@@ -1,13 +1,18 @@
 // tokens_test.cpp: the token readers, the number parsers, the number writer and the helpers.
 #include "core/tokens.h"
+#include "tests/support/numberrule.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <locale>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 TEST(tokens, readers_stop_after_each_separator)
 {
@@ -59,6 +64,38 @@ TEST(tokens, parsers)
     for(const auto& c : floats) EXPECT_FLOAT_EQ(str_to_float(c.text), c.want) << c.text;
     EXPECT_EQ(str_to_float("0.1"), 0.1f); // the single-precision value nearest 0.1, exactly
     EXPECT_TRUE(std::isfinite(str_to_float("1e999")));
+}
+
+TEST(tokens, parsers_read_every_token_without_an_exponent_by_the_rule)
+{
+    // Files' own tokens, signed zeros, the int range's ends, and tokens no writer makes.
+    std::vector<std::string> tokens = {"0", "-0", "-0.0", "7", "-", ".", "", "0.333333", "-12.25", "1234567",
+                                       "12345678", "16777217", "-9999999", "2147483648", "-2147483649",
+                                       "99999999999999999999", "1-2", "--5", "1.2.3", "-.5", "5.", " 3", "a"};
+    std::mt19937 random(26);
+    for(int k = 0; k < 200000; ++k)
+    {
+        std::string s;
+        int length = int(random() % 12);
+        bool writerlike = random() % 2;
+        for(int i = 0; i < length; ++i)
+        {
+            unsigned r = random() % 40;
+            s += r < 30 || writerlike ? char('0' + r % 10) : r < 34 ? '-' : r < 38 ? '.' : " a/"[r % 3];
+        }
+        if(writerlike && length > 2)
+        {
+            s[random() % (s.size() - 1) + 1] = '.';
+            if(random() % 2) s[0] = '-';
+        }
+        tokens.push_back(s);
+    }
+    for(const auto& s : tokens)
+    {
+        EXPECT_EQ(parse_int(s), int_by_the_rule(s)) << '"' << s << '"';
+        float got = parse_float(s), want = float_by_the_rule(s);
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << '"' << s << "\" " << got << " " << want;
+    }
 }
 
 TEST(tokens, floats_are_written_like_percent_g_without_exponents)

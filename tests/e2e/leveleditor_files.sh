@@ -90,13 +90,17 @@ screenshot "$work/empty.png"
 filecommand F3 room.map
 check "F3 says it loaded" said "Loaded room.map"
 screenshot "$shots/leveleditor-loaded.png"
-check "the loaded level shows" differ "$work/empty.png" "$shots/leveleditor-loaded.png" 10000
+# Its twelve quads stand where the empty level showed nothing (about 90 000 pixels of wall).
+check "the loaded level's quads show" test "$(newly_lit "$work/empty.png" "$shots/leveleditor-loaded.png")" -ge 40000
 filecommand F2 again.map
 check "a loaded level saves to the same file" cmp -s "$work/room.map" "$work/again.map"
 if [ -f "$work/sample.map" ]; then
     filecommand F3 sample.map
     check "F3 loads the sample level" said "Loaded sample.map"
     screenshot "$shots/leveleditor-sample.png"
+    # A level loaded over one already drawn: the sample room's walls and floor fill the view.
+    check "the sample level's quads show over the two cubes" \
+        test "$(newly_lit "$shots/leveleditor-loaded.png" "$shots/leveleditor-sample.png")" -ge 200000
 fi
 quit_editor
 check "Esc ends the editor with status 0 (got $exit_status)" test "$exit_status" -eq 0

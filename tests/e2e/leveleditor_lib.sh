@@ -122,6 +122,14 @@ differ()
     [ "${n%.*}" -ge "$3" ]
 }
 
+# newly_lit <before.png> <after.png>: how many pixels of the window are black before and not after.
+newly_lit()
+{
+    convert \( "$1" -crop 800x600+0+0 +repage -fill white +opaque black -negate \) \
+        \( "$2" -crop 800x600+0+0 +repage -fill white +opaque black \) \
+        -compose multiply -composite -colorspace Gray -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
 # colour_pixels <file.png> <colour> [geometry]: how many pixels are of that colour (e.g. "#00FFFF"),
 # within the area (WxH+X+Y) when given.
 colour_pixels()

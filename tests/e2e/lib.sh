@@ -21,6 +21,19 @@
 # Each run has its own folder, $run (working folders, pictures in $shots, the frame file), so two
 # runs on one build never collide. finish removes it when every check passed and keeps it (and
 # prints its path) when one failed or the script stopped early; KVL_E2E_KEEP=1 keeps it always.
+#
+# A test, in short:
+#
+#     source "$(dirname "$0")/leveleditor_lib.sh"   # or lib.sh for the model editor alone
+#     prepare_work                                  # $work: a fresh working folder
+#     start_editor                                  # (model editor: start_program kvl3mod; wait_window "KVL 3 Model Editor")
+#     button 1                                      # a click: done when it returns
+#     filecommand F2 room.map                       # F2, the name typed, Enter
+#     check "F2 writes the level" test -s "$work/room.map"
+#     check "and says so" said "Saved room.map"
+#     screenshot "$shots/room.png"                  # waits until the picture is current
+#     quit_editor                                   # Esc, and the exit status in $exit_status
+#     finish
 set -uo pipefail
 
 : "${KVL_BUILD_DIR:?}" "${KVL_CONTENT_DIR:?}" "${KVL_SOURCE_DIR:?}"
@@ -235,7 +248,7 @@ button() { hold_button "$1"; release_button "$1"; }
 # wheel <up|down> [notches]: one wheel notch at a time, each read by a frame of its own.
 wheel()
 {
-    local b=4 n=${2:-1} z
+    local b=4 n=${2:-1} z k
     [ "$1" = down ] && b=5
     for ((k = 0; k < n; k++)); do
         frame_read; z=$frame_z

@@ -59,7 +59,13 @@ check "a save beyond the file-size limit says it could not write" said "Could no
 check "the editor runs on" kill -0 "$program_pid"
 check "the old file is left byte for byte" cmp -s "$work/room.second" "$work/room.map"
 check "and its backup too" cmp -s "$work/room.bak.second" "$work/room.map.bak"
+# The unsaved stamp cannot be written to the recovery file either: the first Esc says so, the
+# second quits without it.
+press Escape
+check "Esc that cannot keep the unsaved work says so" said "Unsaved work could not be written: autosave.map"
+check "and the editor stays open" running
 quit_editor
+check "the second Esc ends it with status 0" test "$exit_status" -eq 0
 
 # The model editor's folder, where the shared files are links.
 work=$root/models

@@ -81,6 +81,27 @@ check "no part-written file and no .kvlsave temporary is left" test -z "$(ls -A 
 "$tool" convert missing.obj full/box.mdl
 check "without the limit the same write succeeds" test -s full/box.mdl
 
+# Levels into other 3D programs: the sample level as .glb and .obj, read by the library's own
+# command-line tool. The .obj holds a face for each quad of the level, of each object's model and
+# of the sky box; the .glb two triangles a quad, each model's quads once (its objects share them).
+mkdir level
+cp "$KVL_CONTENT_DIR/models/cgun.mdl" models/ # removed above to damage the level
+"$tool" convert sample.map level/sample.glb && "$tool" convert sample.map level/sample.obj
+check "a level exports to .glb and .obj with its textures" bash -c 'test -s level/sample.glb && test -s level/sample.mtl && ls level/tex*.png >/dev/null'
+read -r objfaces glbtriangles < <(python3 "$KVL_SOURCE_DIR/tests/e2e/levelfaces.py" sample.map .)
+if command -v assimp >/dev/null; then
+    faces() { assimp info "$1" -r 2>/dev/null | awk '/^Faces:/ { print $2 }'; }
+    check "assimp info reads the .obj: $objfaces faces (got $(faces level/sample.obj))" test "$(faces level/sample.obj)" = "$objfaces"
+    check "assimp info reads the .glb: $glbtriangles triangles (got $(faces level/sample.glb))" test "$(faces level/sample.glb)" = "$glbtriangles"
+else
+    fail "assimp info (Debian's assimp-utils) is not installed"
+fi
+"$tool" convert level/sample.obj back.map 2>/dev/null
+quads() { python3 "$KVL_SOURCE_DIR/tests/e2e/levelfaces.py" "$1" --quads; }
+check "the .obj comes back as the same quads in the same slots" test "$(quads back.map)" = "$(quads sample.map)"
+"$tool" thumbnail --view angle sample.map -o level/angle.png
+check "thumbnail --view angle draws a level" test "$(file -b level/angle.png | cut -d, -f1)" = "PNG image data"
+
 "$tool" --version | grep -q '^kvl3tool (KVL3 content tools) [0-9]*\.[0-9]*\.[0-9]*$'
 check "--version prints the program and the project's version" test $? -eq 0
 if command -v help2man >/dev/null; then

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -163,4 +164,84 @@ TEST(quadgroups, a_frame_draws_the_runs_of_its_drawn_owners)
         for(const quadgroups::span& s : runs[0]) got.emplace_back(s.first, s.count);
         EXPECT_EQ(got, c.runs);
     }
+}
+
+TEST(quadties, quads_that_may_meet_at_one_depth_tie)
+{
+    // Unit squares facing +z at z = 0 (quad 0) and the quad under test.
+    struct tiecase
+    {
+        const char* what;
+        v3dquad other;
+        bool ties;
+    };
+    v3dquad facingback = square(0.5f, 7);
+    std::swap(facingback.points[1], facingback.points[3]);
+    v3dquad beside = square(0.2f, 7);
+    for(v3dpoint& p : beside.points) p.x += 1; // shares an edge only
+    v3dquad tilted = square(0.2f, 7);
+    tilted.points[2].z = tilted.points[3].z = 0.6f; // about 20 degrees
+    v3dquad unused = square(0.1f, 7);
+    unused.used = false;
+    const tiecase cases[] = {
+        {"parallel, 0.5 apart, overlapping", square(0.5f, 3), true},
+        {"back to back", facingback, true},
+        {"a unit apart", square(1.0f, 7), false},
+        {"side by side", beside, false},
+        {"tilted", tilted, false},
+        {"not in use", unused, false},
+    };
+    for(const tiecase& c : cases)
+    {
+        const v3dquad quads[2] = {square(0, 7), c.other};
+        EXPECT_EQ(find_ties(quads, 2, 0.75f), (c.ties ? quadties{{0, 1}} : quadties{})) << c.what;
+    }
+}
+
+// Kept ties follow changed quads as finding them all again would, and say when they changed.
+TEST(quadties, kept_ties_follow_changes_like_finding_them_all_again)
+{
+    std::vector<v3dquad> quads;
+    for(int i = 0; i < 12; ++i) quads.push_back(square(float(i % 4) * 0.5f, 7)); // planes 0, 0.5, 1, 1.5
+    quadtiekeeper keeper(0.75f);
+    keeper.reset(quads.data(), int(quads.size()));
+    ASSERT_EQ(keeper.ties(), find_ties(quads.data(), int(quads.size()), 0.75f));
+    struct changecase
+    {
+        const char* what;
+        std::vector<int> changed;
+        std::function<void(std::vector<v3dquad>&)> change;
+        bool tieschange;
+    };
+    const changecase cases[] = {
+        {"a colour", {3}, [](std::vector<v3dquad>& q) { q[3].r = 0.5f; }, false},
+        {"a quad moved far away", {5}, [](std::vector<v3dquad>& q) { for(v3dpoint& p : q[5].points) p.z += 50; }, true},
+        {"two moved together", {1, 2}, [](std::vector<v3dquad>& q) { for(int i : {1, 2}) for(v3dpoint& p : q[i].points) p.x += 10; }, true},
+        {"one taken out of use", {8}, [](std::vector<v3dquad>& q) { q[8].used = false; }, true},
+        {"and put back", {8}, [](std::vector<v3dquad>& q) { q[8].used = true; }, true},
+        {"every quad in plane 0", {0, 4, 8}, [](std::vector<v3dquad>& q) { for(int i : {0, 4, 8}) q[i].points[0].z += 0.01f; }, false},
+    };
+    for(const changecase& c : cases)
+    {
+        c.change(quads);
+        EXPECT_EQ(keeper.update(quads.data(), int(quads.size()), c.changed), c.tieschange) << c.what;
+        EXPECT_EQ(keeper.ties(), find_ties(quads.data(), int(quads.size()), 0.75f)) << c.what;
+    }
+}
+
+TEST(quadgroups, the_later_of_two_tied_quads_in_another_state_comes_a_layer_later)
+{
+    // Quad 2 ties quad 0 (texture 3): drawn by texture it would come first; it goes to a later layer.
+    v3dquad q[3] = {square(3, 7), square(20, 5), square(3.2f, 3)};
+    quadties ties = find_ties(q, 3, 0.75f);
+    ASSERT_EQ(ties, (quadties{{0, 2}}));
+    quadgroups g;
+    ASSERT_TRUE(g.add(0, q, 3, mat4{}, false, &ties));
+    std::vector<int> firstvertex;
+    g.finish(&firstvertex);
+    ASSERT_EQ(g.groups().size(), 3u);
+    EXPECT_EQ(g.groups()[2].slot, 3);
+    EXPECT_EQ(g.groups()[2].layer, 1);
+    // Where each quad's corners went.
+    EXPECT_EQ(firstvertex, (std::vector<int>{4, 0, 8}));
 }

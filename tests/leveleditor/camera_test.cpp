@@ -1,5 +1,5 @@
 // camera_test.cpp: the step factor, flying and mouse look.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 #include <vector>
 

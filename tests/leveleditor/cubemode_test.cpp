@@ -1,5 +1,5 @@
 // cubemode_test.cpp: shaping, dressing, storing and stamping the edit cube.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 #include <string>
 
@@ -213,7 +213,7 @@ TEST_F(cubemode, tab_browses_the_face_textures_and_a_pick_dresses_the_selected_f
     EXPECT_EQ(b.entries[size_t(b.current)].number, 190) << "the face's texture is framed";
     EXPECT_GT(b.grid.firstrow, 0) << "and scrolled into view";
     ed->shell.openoverlay.reset();
-    ed->shell.picked = browserpick{57, false};
+    ed->shell.picked = browserpick{57, false, picktarget{facetexturepick, 2}};
     frame();
     EXPECT_EQ(ed->editcube.texture[2], 57);
     EXPECT_EQ(ed->editcube.texture[1], default_cube().texture[1]) << "only the selected face";

@@ -1,5 +1,5 @@
 // filecommands_test.cpp: the function keys, their prompts, folders, existence tests and messages.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 #include "tests/support/tempfolder.h"
 
 #include "geometry/modelfile.h"

@@ -1,5 +1,5 @@
 // leveleditor_test.cpp: start values and the mode keys.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 using editorframe = leveleditortest;
 

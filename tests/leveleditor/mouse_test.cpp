@@ -1,5 +1,5 @@
 // mouse_test.cpp: gathering mouse movement into grid-cursor steps.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 using gridcursor = leveleditortest;
 

@@ -1,5 +1,5 @@
 // navmode_test.cpp: placing, selecting and linking navigation points, and spawns.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 class navmode : public leveleditortest
 {

@@ -1,5 +1,5 @@
 // objectmode_test.cpp: choosing, turning and placing the object template.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 #include <vector>
 
@@ -127,11 +127,64 @@ TEST_F(objectmode, the_model_browser_lists_the_models_in_use_and_a_pick_chooses_
     ASSERT_TRUE(ed->shell.openoverlay);
     EXPECT_EQ(dynamic_cast<const browser&>(*ed->shell.openoverlay).grid.count, 3);
     ed->shell.openoverlay.reset();
-    ed->shell.picked = browserpick{90, false};
+    ed->shell.picked = browserpick{90, false, picktarget{modelpick}};
     frame();
     EXPECT_EQ(ed->objtemplate.model, 90);
     EXPECT_EQ(ed->shell.status.text, "Model 90 (football.mdl) chosen: a left click places it");
     clear_model(models[15]);
     clear_model(models[90]);
     clear_model(models[120]);
+}
+
+// A pick reaches the command that opened the browser, in the frame after the click, or nothing:
+// a face texture pick is no model when the mode changed in that frame, and a pick the next frame's
+// mode does not take (navigation mode) is dropped rather than kept for a later frame.
+TEST_F(objectmode, a_pick_belongs_to_the_mode_and_slot_that_opened_the_browser)
+{
+    struct pickcase
+    {
+        const char* what;
+        int openedin;          // the mode whose Tab opened the browser
+        std::vector<int> ends; // End presses: the first in the frame after the click, with it
+    };
+    const pickcase cases[] = {
+        {"a face texture pick taken over by object mode", modecubes, {KEY_END}},
+        {"a model pick made before navigation mode", modeobjects, {KEY_END, KEY_END, KEY_END}},
+        {"a face texture pick through navigation mode back to cube mode", modecubes, {KEY_END, KEY_END, KEY_END}},
+    };
+    for(const pickcase& c : cases)
+    {
+        ed->editmode = c.openedin;
+        ed->editcube = default_cube();
+        set_as_default(ed->objtemplate);
+        std::string before = leveltext(*ed->themap);
+        press({KEY_TAB});
+        ASSERT_TRUE(ed->shell.openoverlay) << c.what;
+        // The click: the browser leaves its pick and closes; the editor's commands wait a frame.
+        browser& b = dynamic_cast<browser&>(*ed->shell.openoverlay);
+        ed->shell.picked = browserpick{72, false, b.target};
+        ed->shell.openoverlay.reset();
+        recordframe(ed->shell);
+        for(int key : c.ends) press({key});
+        EXPECT_EQ(ed->objtemplate.model, 0) << c.what;
+        EXPECT_TRUE(samecube(ed->editcube, default_cube())) << c.what;
+        EXPECT_FALSE(ed->shell.picked) << c.what;
+        EXPECT_EQ(ed->shell.status.text.find("72"), std::string::npos) << c.what << ": " << ed->shell.status.text;
+    }
+}
+
+// With a weapon chosen, a model from the browser is what the next click places, and the message says so.
+TEST_F(objectmode, a_model_chosen_in_the_browser_replaces_the_item_to_place)
+{
+    press({KEY_3});
+    press({KEY_R});
+    ASSERT_EQ(ed->objtemplate.kind, kinditem);
+    ed->shell.picked = browserpick{15, false, picktarget{modelpick}};
+    frame();
+    EXPECT_EQ(ed->shell.status.text, "Model 15 () chosen in place of the item: a left click places it");
+    click();
+    const gameobject& placed = ed->themap->objects[0];
+    EXPECT_EQ(placed.model, 15);
+    EXPECT_NE(placed.kind, kinditem);
+    EXPECT_EQ(placed.angy, 45.0) << "the template's turn stays";
 }

@@ -1,6 +1,6 @@
 // problems_test.cpp: F1's list of the level's problems, a picked row taking the camera and the
 // cursor to its place, and the count on the file label.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 #include "shell/problemlist.h"
 #include "tests/support/tempfolder.h"
@@ -75,27 +75,19 @@ TEST_F(problems, closing_without_a_pick_and_esc_does_not_quit)
     EXPECT_EQ(list(), nullptr);
     v3dcamera before = ed->camera;
 
-    // Esc goes down while a frame runs: the frame's input closes the list, and the loop's check
-    // at the top of the next frame does not quit while that press is held.
+    // Esc closes the list, and the press that did so does not end the editor, held or not.
     press({KEY_F1});
     hold(KEY_ESC);
     frame();
     EXPECT_EQ(list(), nullptr);
-    EXPECT_FALSE(escapequits(*ed)) << "the press that closed the list";
-    release(KEY_ESC);
-    EXPECT_FALSE(escapequits(*ed));
-    // Esc down before the frame sees the list open: the same.
-    press({KEY_F1});
-    hold(KEY_ESC);
-    EXPECT_FALSE(escapequits(*ed));
+    EXPECT_FALSE(ed->shell.ending) << "the press that closed the list";
     frame();
-    EXPECT_EQ(list(), nullptr);
-    EXPECT_FALSE(escapequits(*ed));
+    EXPECT_FALSE(ed->shell.ending) << "still the same press";
     release(KEY_ESC);
     frame();
-    EXPECT_FALSE(escapequits(*ed));
     hold(KEY_ESC);
-    EXPECT_TRUE(escapequits(*ed)) << "a new press quits";
+    frame();
+    EXPECT_TRUE(ed->shell.ending) << "a new press in editing quits";
     release(KEY_ESC);
     EXPECT_FLOAT_EQ(ed->camera.x, before.x);
     EXPECT_FALSE(ed->flight.on);

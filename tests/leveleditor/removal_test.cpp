@@ -1,5 +1,5 @@
 // removal_test.cpp: Backspace in each mode, what it says, and that it is one step.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 #include <string>
 

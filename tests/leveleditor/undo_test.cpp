@@ -1,5 +1,5 @@
 // undo_test.cpp: the level editor's history: what is a step, drags, Ctrl+Z beside Z, and F3.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 #include "tests/support/tempfolder.h"
 
 #include <string>
@@ -66,6 +66,35 @@ TEST_F(undo, an_x_drag_is_one_step_per_press_and_the_edit_cube_comes_back)
     EXPECT_TRUE(samecube(ed->editcube, moved));
     ctrl(KEY_Z);
     EXPECT_EQ(ed->shell.status.text, "Undone: move face");
+    EXPECT_TRUE(samecube(ed->editcube, start));
+    EXPECT_FALSE(ed->shell.changes.canundo());
+}
+
+// X held through three notches with idle frames between them is one step; a save in the middle of
+// the drag closes it, so the drag's next notch is a step of its own.
+TEST_F(undo, a_held_drag_is_one_step_through_idle_frames_and_a_save_closes_it)
+{
+    workfolder folder;
+    v3dcube start = ed->editcube;
+    hold(KEY_X);
+    for(int n = 0; n < 3; ++n)
+    {
+        wheel(+1);
+        frame();
+    }
+    EXPECT_EQ(ed->shell.changes.size(), 1u);
+    ed->shell.askname = [](const std::string&) { return std::string("lvl.map"); };
+    hold(KEY_F2);
+    frame();
+    release(KEY_F2);
+    frame();
+    EXPECT_EQ(filelabel(ed->shell), "lvl.map - 1 error, 1 warning"); // an empty level: no spawn, no navigation points
+    wheel(+1);
+    EXPECT_EQ(ed->shell.changes.size(), 2u);
+    release(KEY_X);
+    frame();
+    ctrl(KEY_Z);
+    ctrl(KEY_Z);
     EXPECT_TRUE(samecube(ed->editcube, start));
     EXPECT_FALSE(ed->shell.changes.canundo());
 }

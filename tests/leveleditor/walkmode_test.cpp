@@ -1,6 +1,6 @@
 // walkmode_test.cpp: walking the level with P and Alt+P: where the walk starts, the keys while
 // walking, a fall through the level, and back to editing with P or Esc.
-#include "tests/leveleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 #include <string>
 
@@ -94,17 +94,17 @@ TEST_F(walkmodetest, esc_ends_the_walk_and_quits_only_when_pressed_again)
     ASSERT_TRUE(ed->walk.on);
 
     hold(KEY_ESC);
-    EXPECT_FALSE(escapequits(*ed)); // the top of the frame: walking
     frame();
     EXPECT_FALSE(ed->walk.on);
-    EXPECT_FALSE(escapequits(*ed)); // still the same press
+    EXPECT_FALSE(ed->shell.ending) << "the press that ends the walk";
     frame();
-    EXPECT_FALSE(escapequits(*ed));
+    EXPECT_FALSE(ed->shell.ending) << "still the same press";
     release(KEY_ESC);
-    EXPECT_FALSE(escapequits(*ed));
     frame();
     hold(KEY_ESC);
-    EXPECT_TRUE(escapequits(*ed)); // a new press in editing quits at once, as always
+    frame();
+    EXPECT_TRUE(ed->shell.ending) << "a new press in editing quits at once, as always";
+    release(KEY_ESC);
 }
 
 TEST_F(walkmodetest, a_fall_through_a_hole_comes_back_with_where_it_fell)

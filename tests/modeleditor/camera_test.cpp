@@ -1,5 +1,5 @@
 // camera_test.cpp: the orbit camera's tilt limit, turning and distance.
-#include "tests/modeleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 #include <cmath>
 

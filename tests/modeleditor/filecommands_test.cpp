@@ -1,35 +1,26 @@
 // filecommands_test.cpp: save, load, body-part save and splice, answered without the prompt.
-#include "tests/modeleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 #include "geometry/modelfile.h"
+#include "tests/support/records.h"
+#include "tests/support/tempfolder.h"
 
-#include <cstdlib>
 #include <deque>
 #include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
-#include "tests/support/records.h"
 
 namespace {
 
 const v3dpoint corners[4] = {v3d(0, 0, 0), v3d(1.5, 0, 0), v3d(1.5, -0.25, 2), v3d(0, 100, 0)};
 
-std::string readall(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Runs the commands in a folder of their own and answers their prompts from a list.
 class files : public editor
 {
 protected:
-    std::string folder, home;
+    std::unique_ptr<workfolder> folder;
     std::deque<std::string> answers;
     std::vector<std::string> prompts;
     std::string typed; // what the prompt would take as typed when it opens
@@ -37,11 +28,7 @@ protected:
     void SetUp() override
     {
         editor::SetUp();
-        char buf[4096];
-        home = getcwd(buf, sizeof buf);
-        char pattern[] = "/tmp/kvlmodfiles.XXXXXX";
-        folder = mkdtemp(pattern);
-        ASSERT_EQ(chdir(folder.c_str()), 0);
+        folder = std::make_unique<workfolder>();
         ed->shell.askname = [this](const std::string& prompt) {
             prompts.push_back(prompt);
             typed += keyspushed();
@@ -59,8 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        ASSERT_EQ(chdir(home.c_str()), 0);
-        std::system(("rm -rf " + folder).c_str());
+        folder.reset();
         editor::TearDown();
     }
     void command(std::initializer_list<int> codes, std::initializer_list<const char*> names)
@@ -76,7 +62,7 @@ TEST_F(files, save_and_load_round_trip)
 {
     command({KEY_F2}, {"boxman.mdl"});
     EXPECT_EQ(prompts.back(), "Save As: ");
-    EXPECT_EQ(readall("boxman.mdl"), modeltext(ed->themodel));
+    EXPECT_EQ(readfile("boxman.mdl"), modeltext(ed->themodel));
     EXPECT_EQ(ed->shell.status.text, "Saved boxman.mdl");
 
     std::string saved = modeltext(ed->themodel);
@@ -107,7 +93,7 @@ TEST_F(files, failed_commands_change_nothing_and_say_why)
 
     command({KEY_F2}, {""}); // Enter at once: no name
     EXPECT_EQ(ed->shell.status.text, "No name given: nothing saved");
-    EXPECT_EQ(std::system("test $(ls -A | wc -l) -eq 2"), 0) << "nothing else was written";
+    EXPECT_EQ(folder->entries(), 2) << "nothing else was written";
 }
 
 TEST_F(files, part_save_and_splice)

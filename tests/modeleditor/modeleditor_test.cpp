@@ -1,5 +1,5 @@
 // modeleditor_test.cpp: the start values.
-#include "tests/modeleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 TEST_F(editor, start_values)
 {

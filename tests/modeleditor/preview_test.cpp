@@ -1,5 +1,5 @@
 // preview_test.cpp: X and a key start an animation at the frame time.
-#include "tests/modeleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 TEST_F(editor, x_and_a_key_start_their_animation)
 {

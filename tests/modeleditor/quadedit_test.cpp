@@ -1,5 +1,5 @@
 // quadedit_test.cpp: building quads from nodes, selection, reversing, vertex moves, raising.
-#include "tests/modeleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 namespace {
 
@@ -190,4 +190,62 @@ TEST_F(editor, l_hides_and_shows_the_ground)
     EXPECT_FALSE(ed->showground);
     press({KEY_L});
     EXPECT_TRUE(ed->showground);
+}
+
+TEST_F(editor, f_builds_a_box_from_the_last_node_into_the_parts_free_slots)
+{
+    ed->mousecontrol = false;
+    ed->selectedquad = 22; // right foot, 20-25
+    ed->selectedtexture = 33;
+    quad(23).used = true;
+    std::string before = modeltext(ed->themodel);
+
+    press({KEY_F}); // no corner placed yet
+    EXPECT_EQ(ed->shell.status.text, "Place a corner with B first: F builds a box from it to the cursor");
+    ed->cursor = v3d(1, 1, 1);
+    press({KEY_B});
+    ed->cursor = v3d(1, 1, 3); // a line from the corner: no area
+    press({KEY_F});
+    EXPECT_EQ(ed->shell.status.text, "No box: the cursor must lie away from the corner in two directions at least");
+    ed->cursor = v3d(2, 3, 2);
+    press({KEY_F}); // five slots free
+    EXPECT_EQ(ed->shell.status.text, "Not enough free slots in the right foot (20-25): 6 needed, 5 free");
+    EXPECT_EQ(modeltext(ed->themodel), before);
+    EXPECT_EQ(ed->numofnodes, 1) << "a refused box keeps the corner";
+
+    quad(23).used = false;
+    recordframe(ed->shell); // (as a command of its own)
+    before = modeltext(ed->themodel);
+    press({KEY_F});
+    EXPECT_EQ(ed->numofnodes, 0) << "the pending corners are cleared";
+    EXPECT_EQ(ed->shell.status.text, "Box: 6 quads in slots 22-25, 20-21");
+    for(int i = 20; i <= 25; ++i)
+    {
+        const v3dquad& q = quad(i);
+        EXPECT_TRUE(q.used);
+        EXPECT_EQ(q.texture, 33);
+        EXPECT_EQ(q.r, 1.0f);
+        EXPECT_FALSE(q.masked);
+        for(const v3dpoint& p : q.points)
+            EXPECT_TRUE((p.x == 1 || p.x == 2) && (p.y == 1 || p.y == 3) && (p.z == 1 || p.z == 2)) << i;
+    }
+    EXPECT_FALSE(quad(26).used) << "the left foot's slots stay free";
+    press({KEY_LCONTROL, KEY_Z});
+    EXPECT_EQ(ed->shell.status.text, "Undone: box");
+    EXPECT_EQ(modeltext(ed->themodel), before);
+
+    // Flat: one quad, facing the camera (at +z); with Shift its back too.
+    ed->selectedquad = 0;
+    for(bool both : {false, true})
+    {
+        ed->cursor = v3d(0, 0, 0.5);
+        press({KEY_B});
+        ed->cursor = v3d(1, 1, 0.5);
+        hold(KEY_LSHIFT, both);
+        press({KEY_F});
+        release(KEY_LSHIFT);
+    }
+    EXPECT_EQ(ed->shell.status.text, "Box: 2 quads in slots 1-2");
+    EXPECT_GT(quad(0).points[1].x, quad(0).points[0].x) << "counter-clockwise seen from the camera";
+    EXPECT_LT(quad(2).points[1].x, quad(2).points[0].x) << "the back";
 }

@@ -1,5 +1,5 @@
 // texturing_test.cpp: texture choice and orientation, and the colour panel with its latch.
-#include "tests/modeleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
 
 #include "shell/browser.h"
 
@@ -138,12 +138,12 @@ TEST_F(editor, texture_browser_pick_selects_and_shift_pick_applies)
     ASSERT_TRUE(ed->shell.openoverlay);
     EXPECT_EQ(dynamic_cast<const browser&>(*ed->shell.openoverlay).grid.count, 500) << "all that O / P reach";
     ed->shell.openoverlay.reset();
-    ed->shell.picked = browserpick{42, false};
+    ed->shell.picked = browserpick{42, false, picktarget{"texture", 4}};
     frame();
     EXPECT_EQ(ed->selectedtexture, 42);
     EXPECT_EQ(quad(4).texture, 0) << "a plain click only selects";
     EXPECT_EQ(ed->shell.status.text, "Texture 42 selected");
-    ed->shell.picked = browserpick{120, true};
+    ed->shell.picked = browserpick{120, true, picktarget{"texture", 4}};
     frame();
     EXPECT_EQ(ed->selectedtexture, 120);
     EXPECT_EQ(quad(4).texture, 120) << "Shift + click gives it to the quad, as Q does";

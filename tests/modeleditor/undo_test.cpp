@@ -1,5 +1,6 @@
 // undo_test.cpp: the model editor's history: built quads, drags with T and U, Ctrl beside Z and Y.
-#include "tests/modeleditor/editorfixture.h"
+#include "tests/support/editorfixture.h"
+#include "tests/support/tempfolder.h"
 
 #include <string>
 
@@ -90,6 +91,26 @@ TEST_F(undo, a_corner_dragged_with_t_and_colour_steps_with_u_are_one_step_each)
     EXPECT_TRUE(modeltext(ed->themodel) == built);
 }
 
+// A save while U is held closes the colour step: the next press of the same drag is unsaved work,
+// shown with "*" and kept by Esc.
+TEST_F(undo, a_save_during_a_held_drag_leaves_the_drags_next_change_unsaved)
+{
+    workfolder folder;
+    buildquad();
+    ed->shell.askname = [](const std::string&) { return std::string("box.mdl"); };
+    hold(KEY_U);
+    press({KEY_1});
+    press({KEY_F2});
+    EXPECT_EQ(filelabel(ed->shell), "box.mdl");
+    press({KEY_1});
+    EXPECT_EQ(filelabel(ed->shell), "box.mdl *");
+    release(KEY_U);
+    frame();
+    EXPECT_TRUE(endediting(ed->shell, false));
+    EXPECT_EQ(readfile("autosave.mdl"), modeltext(ed->themodel));
+    EXPECT_NE(readfile("box.mdl"), modeltext(ed->themodel));
+}
+
 TEST_F(undo, a_mirror_and_a_browser_pick_are_one_named_step_each)
 {
     const v3dpoint right[4] = {v3d(0.2, 0, 0), v3d(0.4, 0, 0), v3d(0.4, 0.2, 0), v3d(0.2, 0.2, 0)};
@@ -103,7 +124,7 @@ TEST_F(undo, a_mirror_and_a_browser_pick_are_one_named_step_each)
     EXPECT_EQ(ed->shell.status.text, "Undone: mirror right foot");
     EXPECT_TRUE(modeltext(ed->themodel) == before);
 
-    ed->shell.picked = browserpick{5, true}; // Shift + click on tile 5
+    ed->shell.picked = browserpick{5, true, picktarget{"texture", 20}}; // Shift + click on tile 5
     frame();
     EXPECT_EQ(quad(20).texture, 5);
     ctrl(KEY_Z);

@@ -42,10 +42,12 @@ for entry in "$root"/usr/share/applications/*.desktop; do
 done
 
 # launch <launcher>: starts it from the unpacked root with HOME (and XDG_DATA_HOME when it is set)
-# in the temporary folder; the launcher execs the editor, so $program_pid is the editor's.
+# in the temporary folder; the launcher execs the editor, so $program_pid is the editor's, and the
+# editor keeps the run's frame file, which lib.sh's waits read.
 launch()
 {
-    "$bin/$1" >"$tmp/stdout.txt" 2>"$tmp/stderr.txt" &
+    rm -f "$framefile"
+    KVL_FRAMEFILE=$framefile "$bin/$1" >"$tmp/stdout.txt" 2>"$tmp/stderr.txt" &
     program_pid=$!
 }
 # the_editor_runs_in <folder> <title>: its window opens, it runs in that folder, Esc ends it with 0.

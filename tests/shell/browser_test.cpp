@@ -123,7 +123,7 @@ protected:
             y = py;
             return px >= 0;
         };
-        opentexturebrowser(sh, 500, 37, "Textures");
+        opentexturebrowser(sh, 500, 37, "Textures", picktarget{"texture"});
     }
     void TearDown() override { reset_input(); }
     browser& open() { return dynamic_cast<browser&>(*sh.openoverlay); }
@@ -151,11 +151,11 @@ TEST_F(browsing, a_click_picks_the_tile_under_the_pointer_once)
     mouse_b = 1;
     frame();
     EXPECT_FALSE(sh.openoverlay) << "a pick closes the browser";
-    std::optional<browserpick> p = takepick(sh);
+    std::optional<browserpick> p = takepick(sh, "texture");
     ASSERT_TRUE(p);
     EXPECT_EQ(p->number, 40);
     EXPECT_FALSE(p->shift);
-    EXPECT_FALSE(takepick(sh)) << "a pick is taken once";
+    EXPECT_FALSE(takepick(sh, "texture")) << "a pick is taken once";
     EXPECT_TRUE(frame());
 }
 
@@ -173,7 +173,7 @@ TEST_F(browsing, shift_click_a_scrolled_tile)
     hold(KEY_LSHIFT);
     mouse_b = 1;
     frame();
-    std::optional<browserpick> p = takepick(sh);
+    std::optional<browserpick> p = takepick(sh, "texture");
     ASSERT_TRUE(p);
     EXPECT_EQ(p->number, first);
     EXPECT_TRUE(p->shift);
@@ -191,13 +191,13 @@ TEST_F(browsing, tab_a_right_click_or_a_click_beside_the_tiles)
     frame();
     for(int closer : {int(KEY_TAB), -1})
     {
-        opentexturebrowser(sh, 500, 0, "Textures");
+        opentexturebrowser(sh, 500, 0, "Textures", picktarget{"texture"});
         pointat(3);
         if(closer == KEY_TAB) hold(KEY_TAB);
         else mouse_b = 2;
         frame();
         EXPECT_FALSE(sh.openoverlay);
-        EXPECT_FALSE(takepick(sh)) << "closing picks nothing";
+        EXPECT_FALSE(takepick(sh, "texture")) << "closing picks nothing";
         reset_input();
     }
 }

@@ -82,6 +82,7 @@ TEST_F(historytest, a_drag_is_one_step_while_its_key_is_held)
         doc[0] = v;
         if(v == 3) doc[1] = 9; // an entry the drag reaches later joins the same step
         h.record();
+        EXPECT_FALSE(h.record()) << "a frame of the drag that changes nothing keeps it open";
     }
     EXPECT_EQ(h.size(), 1u);
     release(KEY_X);
@@ -99,6 +100,28 @@ TEST_F(historytest, a_drag_is_one_step_while_its_key_is_held)
     EXPECT_EQ(state(), (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(h.redo(), "move face");
     EXPECT_EQ(state(), (std::vector<int>{5, 9, 0, 0}));
+}
+
+TEST_F(historytest, a_save_or_another_command_closes_the_open_drag)
+{
+    hold(KEY_X);
+    h.namedrag("move face", KEY_X);
+    doc[0] = 1;
+    h.record();
+    h.marksaved();
+    EXPECT_FALSE(h.unsaved());
+    h.namedrag("move face", KEY_X);
+    doc[0] = 2;
+    h.record();
+    EXPECT_TRUE(h.unsaved()) << "the drag's change after the save is unsaved work";
+    EXPECT_EQ(h.size(), 2u);
+    command("turn", 1, 5);
+    h.namedrag("move face", KEY_X);
+    doc[0] = 3;
+    h.record();
+    EXPECT_EQ(h.size(), 4u);
+    EXPECT_EQ(h.undo(), "move face");
+    EXPECT_EQ(state(), (std::vector<int>{2, 5, 0, 0}));
 }
 
 TEST_F(historytest, a_new_change_drops_the_redo_branch)

@@ -2,6 +2,7 @@
 // editors share, the start-up messages, overlays, and what a load went on without.
 #include "shell/shell.h"
 
+#include "core/endrequest.h"
 #include "core/input.h"
 #include "core/timing.h"
 #include "tests/support/inputstate.h"
@@ -10,7 +11,11 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -100,10 +105,26 @@ TEST_F(shell, saves_refuse_what_the_editors_stand_on_and_keep_a_backup)
     EXPECT_EQ(readfile("sample.map.bak"), "level one\n");
     EXPECT_EQ(sh.docfile, "sample.map");
 
-    chmod("sample.map", 0444);
-    EXPECT_FALSE(savefile(sh, "sample.map", writing("level two\n")));
-    EXPECT_EQ(sh.status.text, "Could not write sample.map: read-only");
+    // Another kind of file (a cube set, a body part) never goes over the document's own file.
+    for(const char* name : {"sample.map", "./sample.map"})
+    {
+        EXPECT_FALSE(savefile(sh, name, writing("cubes\n")));
+        EXPECT_EQ(sh.status.text, "Not saved: " + std::string(name) + " is the level you are editing; choose another name");
+    }
     EXPECT_EQ(readfile("sample.map"), "level one\n");
+
+    writefile("locked.map", "level zero\n");
+    chmod("locked.map", 0444);
+    EXPECT_FALSE(savefile(sh, "locked.map", writing("level two\n")));
+    EXPECT_EQ(sh.status.text, "Could not write locked.map: read-only");
+    EXPECT_EQ(readfile("locked.map"), "level zero\n");
+
+    // A folder where the backup goes: saved without it, and said.
+    writefile("x.map", "level x\n");
+    std::filesystem::create_directory("x.map.bak");
+    EXPECT_TRUE(savefile(sh, "x.map", writing("level y\n")));
+    EXPECT_EQ(sh.status.text, "Saved x.map (no backup: x.map.bak is a folder)");
+    EXPECT_EQ(readfile("x.map"), "level y\n");
 
     std::filesystem::create_directory("parts");
     EXPECT_TRUE(savefile(sh, "head.mdl", writing("quads\n"), " (Head)"));
@@ -255,7 +276,7 @@ TEST_F(recovery, unsaved_work_is_written_every_two_minutes_and_on_quit_and_offer
     EXPECT_EQ(readfile("autosave.map"), "level two\n");
     text = "level three\n";
     recordframe(sh);
-    quitediting(sh);
+    EXPECT_TRUE(endediting(sh, false));
     EXPECT_EQ(readfile("autosave.map"), "level three\n");
     EXPECT_FALSE(std::filesystem::exists("autosave.map.bak"));
 
@@ -264,12 +285,318 @@ TEST_F(recovery, unsaved_work_is_written_every_two_minutes_and_on_quit_and_offer
     next.doc = sh.doc;
     startediting(next, "hint");
     EXPECT_EQ(next.status.text, "Unsaved work from last time: F3 autosave.map");
-    quitediting(next); // nothing saved in this run: the work stays for the next
+    EXPECT_TRUE(endediting(next, false)); // nothing saved in this run: the work stays for the next
     EXPECT_TRUE(std::filesystem::exists("autosave.map"));
     answer = "mine.map";
     savedocument(sh, "Save As: ");
     recordframe(sh);
     EXPECT_EQ(filelabel(sh), "mine.map");
-    quitediting(sh);
+    EXPECT_TRUE(endediting(sh, false));
     EXPECT_FALSE(std::filesystem::exists("autosave.map"));
 }
+
+// The rules of the recovery file, run by run: each case starts in a fresh folder holding `before`,
+// runs one editing session and checks every file of the folder afterwards.
+namespace {
+
+class run
+{
+public:
+    editorshell sh;
+    std::string text = "level one\n";
+    double now = 1000;
+    std::string answer;
+
+    run()
+    {
+        sh.askname = [this](const std::string&) { return answer; };
+        sh.doc.kind = "level";
+        sh.doc.write = [this](std::ostream& out) { out << text; };
+        sh.doc.read = [this](const std::string& file) {
+            text = readfile(file);
+            return outcome();
+        };
+        sh.doc.recoveryfile = "autosave.map";
+        sh.changes.watcharray<std::string>(&text, 1, [](const std::string& a, const std::string& b) { return a == b; });
+        sh.clock = [this] { return now; };
+        startediting(sh, "hint");
+    }
+    void edit(const std::string& t)
+    {
+        text = t;
+        recordframe(sh);
+    }
+    void saveas(const std::string& name)
+    {
+        answer = name;
+        savedocument(sh, "Save As: ");
+        recordframe(sh);
+    }
+    void load(const std::string& name)
+    {
+        answer = name;
+        loaddocument(sh, "Load Map: ");
+        recordframe(sh);
+    }
+    void wait(double seconds)
+    {
+        now += seconds;
+        recordframe(sh);
+    }
+};
+
+// Every entry of the working folder: "name=text", links as "name->target", folders as "name/".
+std::string folderlist()
+{
+    std::vector<std::string> names;
+    for(const auto& e : std::filesystem::directory_iterator("."))
+    {
+        std::string name = e.path().filename().string();
+        if(e.is_symlink()) names.push_back(name + "->" + std::filesystem::read_symlink(e.path()).string());
+        else if(e.is_directory()) names.push_back(name + "/");
+        else names.push_back(name + "=" + readfile(name));
+    }
+    std::sort(names.begin(), names.end());
+    std::string all;
+    for(const std::string& n : names) all += n + " | ";
+    return all;
+}
+
+// A file-size limit for as long as it lives: writes past it fail as on a full disk.
+class fullsize
+{
+public:
+    explicit fullsize(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~fullsize() { setrlimit(RLIMIT_FSIZE, &saved); }
+
+private:
+    rlimit saved;
+};
+
+struct recoverycase
+{
+    const char* what;
+    std::function<void()> before;
+    std::function<void(run&)> session;
+    const char* files; // the folder afterwards
+};
+
+const recoverycase recoverycases[] = {
+    {"a clean end after a save removes the file the run wrote", [] {},
+     [](run& r) {
+         r.edit("level two\n");
+         r.wait(autosaveseconds);
+         r.saveas("mine.map");
+         EXPECT_TRUE(endediting(r.sh, false));
+     },
+     "mine.map=level two\n | "},
+    {"a file the user saved under the recovery name is theirs", [] {},
+     [](run& r) {
+         r.edit("level two\n");
+         r.saveas("autosave.map");
+         EXPECT_TRUE(endediting(r.sh, false));
+     },
+     "autosave.map=level two\n | "},
+    {"unsaved work after saving under the recovery name goes beside it", [] {},
+     [](run& r) {
+         r.edit("level two\n");
+         r.saveas("autosave.map");
+         r.edit("level three\n");
+         EXPECT_TRUE(endediting(r.sh, false));
+     },
+     "autosave.1.map=level three\n | autosave.map=level two\n | "},
+    {"an earlier run's file is kept through a save elsewhere", [] { writefile("autosave.map", "earlier\n"); },
+     [](run& r) {
+         EXPECT_EQ(r.sh.status.text, "Unsaved work from last time: F3 autosave.map");
+         r.edit("level two\n");
+         r.saveas("mine.map");
+         EXPECT_TRUE(endediting(r.sh, false));
+     },
+     "autosave.map=earlier\n | mine.map=level two\n | "},
+    {"unsaved work goes beside an earlier run's file, and says so", [] { writefile("autosave.map", "earlier\n"); },
+     [](run& r) {
+         r.edit("level two\n");
+         r.wait(autosaveseconds);
+         EXPECT_EQ(r.sh.status.text, "Unsaved work kept in autosave.1.map; autosave.map is kept");
+         EXPECT_TRUE(endediting(r.sh, false));
+     },
+     "autosave.1.map=level two\n | autosave.map=earlier\n | "},
+    {"an earlier run's file loaded and saved elsewhere is removed", [] { writefile("autosave.map", "level earlier\n"); },
+     [](run& r) {
+         r.load("autosave.map");
+         r.edit("level two\n");
+         r.saveas("mine.map");
+         EXPECT_TRUE(endediting(r.sh, false));
+     },
+     "mine.map=level two\n | "},
+    {"an earlier run's file loaded is replaced by the work, its text kept as .bak",
+     [] { writefile("autosave.map", "level earlier\n"); },
+     [](run& r) {
+         r.load("autosave.map");
+         r.edit("level two\n");
+         EXPECT_TRUE(endediting(r.sh, false));
+     },
+     "autosave.map.bak=level earlier\n | autosave.map=level two\n | "},
+    {"several earlier files are offered newest first",
+     [] {
+         writefile("autosave.map", "old\n");
+         writefile("autosave.1.map", "new\n");
+         std::filesystem::last_write_time("autosave.map", std::filesystem::last_write_time("autosave.1.map") -
+                                                              std::chrono::hours(1));
+     },
+     [](run& r) {
+         EXPECT_EQ(r.sh.status.text, "Unsaved work from last time: F3 autosave.1.map (older: autosave.map)");
+         EXPECT_TRUE(endediting(r.sh, false));
+     },
+     "autosave.1.map=new\n | autosave.map=old\n | "},
+    {"a link to a start-up file is neither offered nor written through",
+     [] {
+         writefile("font.dat", "font");
+         std::filesystem::create_symlink("font.dat", "autosave.map");
+     },
+     [](run& r) {
+         EXPECT_EQ(r.sh.status.text, "");
+         r.edit("level two\n");
+         EXPECT_TRUE(endediting(r.sh, false));
+     },
+     "autosave.1.map=level two\n | autosave.map->font.dat | font.dat=font | "},
+    {"a link put in place of the run's own file is not written through",
+     [] { writefile("font.dat", "font"); },
+     [](run& r) {
+         r.edit("level two\n");
+         r.wait(autosaveseconds);
+         std::filesystem::remove("autosave.map");
+         std::filesystem::create_symlink("font.dat", "autosave.map");
+         r.edit("level three\n");
+         EXPECT_TRUE(endediting(r.sh, false));
+     },
+     "autosave.1.map=level three\n | autosave.map->font.dat | font.dat=font | "},
+    {"two editors in one folder each keep to their own file", [] {},
+     [](run& a) {
+         a.edit("level a\n");
+         a.wait(autosaveseconds);
+         run b;
+         b.edit("level b\n");
+         EXPECT_TRUE(endediting(b.sh, false));
+         a.saveas("mine.map");
+         EXPECT_TRUE(endediting(a.sh, false));
+     },
+     "autosave.1.map=level b\n | mine.map=level a\n | "},
+    {"Esc stays when the work cannot be written, and ends at the second",
+     [] {},
+     [](run& r) {
+         r.edit("level two\n");
+         r.wait(autosaveseconds);
+         chmod("autosave.map", 0444);
+         r.edit("level three\n");
+         EXPECT_FALSE(endediting(r.sh, false));
+         EXPECT_EQ(r.sh.status.text, "Unsaved work could not be written: autosave.map: read-only. F2 to save "
+                                     "elsewhere, Esc again to quit without it");
+         EXPECT_TRUE(endediting(r.sh, false));
+     },
+     "autosave.map=level two\n | "},
+    {"Esc after a refusal and a save elsewhere ends cleanly",
+     [] {},
+     [](run& r) {
+         r.edit("level two\n");
+         {
+             fullsize full(4);
+             EXPECT_FALSE(endediting(r.sh, false));
+         }
+         r.saveas("mine.map");
+         EXPECT_TRUE(endediting(r.sh, false));
+     },
+     "mine.map=level two\n | "},
+    {"a signal ends the run whatever the write does",
+     [] {},
+     [](run& r) {
+         r.edit("level two\n");
+         fullsize full(4);
+         EXPECT_TRUE(endediting(r.sh, true));
+     },
+     ""},
+    {"a failed timed write is said once and tried again at the next interval",
+     [] {},
+     [](run& r) {
+         r.edit("level two\n");
+         {
+             fullsize full(4);
+             r.wait(autosaveseconds);
+             EXPECT_EQ(r.sh.status.text.rfind("Unsaved work could not be written to the recovery file: ", 0), 0u)
+                 << r.sh.status.text;
+             r.sh.status.text.clear();
+             r.wait(1);
+             r.wait(autosaveseconds - 2);
+             r.wait(autosaveseconds);
+             EXPECT_EQ(r.sh.status.text, "") << "said once";
+         }
+         EXPECT_FALSE(std::filesystem::exists("autosave.map"));
+         r.wait(autosaveseconds - 1);
+         EXPECT_FALSE(std::filesystem::exists("autosave.map")) << "not before the interval";
+         r.wait(1);
+         EXPECT_EQ(readfile("autosave.map"), "level two\n");
+     },
+     "autosave.map=level two\n | "},
+};
+
+// Esc, the window's close button and a signal end the run in the frame after they come, the work
+// written first; the editor's commands do not run in that frame.
+TEST(recoveryrules, esc_the_close_button_and_a_signal_end_the_run_with_the_work_kept)
+{
+    for(endrequest how : {endrequest::none, endrequest::closebutton, endrequest::signal})
+    {
+        workfolder folder;
+        reset_input();
+        run r;
+        r.edit("level two\n");
+        if(how == endrequest::none) hold(KEY_ESC);
+        else requestend(how);
+        EXPECT_FALSE(shellinput(r.sh));
+        EXPECT_TRUE(r.sh.ending);
+        EXPECT_EQ(readfile("autosave.map"), "level two\n");
+        EXPECT_FALSE(endrequested());
+    }
+    // A close that cannot write stays open like Esc; a signal does not.
+    workfolder folder;
+    reset_input();
+    run r;
+    r.edit("level two\n");
+    fullsize full(4);
+    requestend(endrequest::closebutton);
+    shellinput(r.sh);
+    EXPECT_FALSE(r.sh.ending);
+    requestend(endrequest::signal);
+    shellinput(r.sh);
+    EXPECT_TRUE(r.sh.ending);
+    reset_input();
+}
+
+TEST_F(shell, the_file_named_at_start_and_the_offer_are_both_shown)
+{
+    writefile("autosave.map", "level earlier\n");
+    sh.doc.recoveryfile = "autosave.map";
+    opendocument(sh, "x.map");
+    startediting(sh, "hint");
+    EXPECT_EQ(sh.status.text, "Not found: x.map. Unsaved work from last time: F3 autosave.map");
+}
+
+TEST(recoveryrules, each_run_replaces_or_removes_only_its_own_recovery_file)
+{
+    for(const recoverycase& c : recoverycases)
+    {
+        workfolder folder;
+        c.before();
+        run r;
+        c.session(r);
+        EXPECT_EQ(folderlist(), c.files) << c.what;
+    }
+}
+
+} // namespace

@@ -15,26 +15,7 @@ namespace {
 // Every field of every quad in use, and the placement.
 void expect_same_model(const v3dmodel& a, const v3dmodel& b, const std::string& what)
 {
-    for(int i = 0; i < numofmodelquads; ++i)
-    {
-        const v3dquad &p = a.quads[i], &q = b.quads[i];
-        ASSERT_EQ(p.used, q.used) << what << " quad " << i;
-        if(!p.used) continue;
-        for(int c = 0; c < 4; ++c)
-        {
-            ASSERT_EQ(p.points[c].x, q.points[c].x) << what << " quad " << i;
-            ASSERT_EQ(p.points[c].y, q.points[c].y) << what << " quad " << i;
-            ASSERT_EQ(p.points[c].z, q.points[c].z) << what << " quad " << i;
-            ASSERT_EQ(p.texcoords[c][0], q.texcoords[c][0]) << what << " quad " << i;
-            ASSERT_EQ(p.texcoords[c][1], q.texcoords[c][1]) << what << " quad " << i;
-        }
-        ASSERT_EQ(p.texture, q.texture) << what << " quad " << i;
-        ASSERT_EQ(p.masked, q.masked) << what << " quad " << i;
-        ASSERT_EQ(p.farcoloronly, q.farcoloronly) << what << " quad " << i;
-        ASSERT_EQ(p.r, q.r) << what << " quad " << i;
-        ASSERT_EQ(p.g, q.g) << what << " quad " << i;
-        ASSERT_EQ(p.b, q.b) << what << " quad " << i;
-    }
+    for(int i = 0; i < numofmodelquads; ++i) ASSERT_TRUE(same_quad(a.quads[i], b.quads[i])) << what << " quad " << i;
     EXPECT_EQ(a.x, b.x) << what;
     EXPECT_EQ(a.y, b.y) << what;
     EXPECT_EQ(a.z, b.z) << what;

@@ -9,6 +9,30 @@
 #include <filesystem>
 #include <sstream>
 
+::testing::AssertionResult same_quad(const v3dquad& p, const v3dquad& q)
+{
+    auto differ = [](const char* what, double a, double b) {
+        return ::testing::AssertionFailure() << what << ": " << a << " and " << b;
+    };
+    if(p.used != q.used) return differ("used", p.used, q.used);
+    if(!p.used) return ::testing::AssertionSuccess();
+    for(int c = 0; c < 4; ++c)
+    {
+        if(p.points[c].x != q.points[c].x) return differ("x", p.points[c].x, q.points[c].x);
+        if(p.points[c].y != q.points[c].y) return differ("y", p.points[c].y, q.points[c].y);
+        if(p.points[c].z != q.points[c].z) return differ("z", p.points[c].z, q.points[c].z);
+        if(p.texcoords[c][0] != q.texcoords[c][0]) return differ("s", p.texcoords[c][0], q.texcoords[c][0]);
+        if(p.texcoords[c][1] != q.texcoords[c][1]) return differ("t", p.texcoords[c][1], q.texcoords[c][1]);
+    }
+    if(p.texture != q.texture) return differ("texture", p.texture, q.texture);
+    if(p.masked != q.masked) return differ("masked", p.masked, q.masked);
+    if(p.farcoloronly != q.farcoloronly) return differ("far colour only", p.farcoloronly, q.farcoloronly);
+    if(p.r != q.r) return differ("red", p.r, q.r);
+    if(p.g != q.g) return differ("green", p.g, q.g);
+    if(p.b != q.b) return differ("blue", p.b, q.b);
+    return ::testing::AssertionSuccess();
+}
+
 toolrun run(const std::vector<std::string>& args)
 {
     std::ostringstream out, err;

@@ -1,0 +1,26 @@
+// paths.cpp: stored paths on the host.
+#include "core/paths.h"
+
+std::string host_path(const std::string& path)
+{
+    std::string host = path;
+    for(char& c : host)
+        if(c == '\\') c = '/';
+    return host;
+}
+
+bool is_inside_working_folder(const std::string& path)
+{
+    std::string host = host_path(path);
+    // The system opens the name only up to a NUL, so "..\0x" would open the parent folder.
+    if(host.empty() || host[0] == '/' || host.find('\0') != std::string::npos) return false;
+    std::string::size_type start = 0;
+    while(start <= host.size())
+    {
+        std::string::size_type end = host.find('/', start);
+        if(end == std::string::npos) end = host.size();
+        if(host.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}

@@ -1,0 +1,44 @@
+// filewatch.h: the files behind what an editor shows, looked at about once a second, so that a
+// file changed on disk (by the other editor, say) is read again.
+#pragma once
+
+#include "core/files.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// A file an editor shows something of: a key of its own choosing ("model 15"), the file's
+// (stored) path, and its stamp when it was read (no stamp: it was not read, a file appearing
+// there is a change).
+struct watchedfile
+{
+    std::string key;
+    std::string path;
+    filestamp read;
+};
+
+// Looks cost one stat per file, never a read. A change is reported once: the file is then taken
+// as seen, whether or not the editor could read it again.
+class filewatch
+{
+public:
+    double period = 1.0; // seconds between looks
+
+    // True when a look is due at `now` (seconds): the first time, and a period after the last.
+    bool due(double now);
+    // The keys of `files` whose file differs from what was seen of it. A key new to the watch, or
+    // whose path or read stamp differs from the last look's, is seen as read; keys no longer
+    // given are forgotten.
+    std::vector<std::string> changed(const std::vector<watchedfile>& files);
+
+private:
+    struct entry
+    {
+        std::string path;
+        filestamp read, seen;
+    };
+    std::map<std::string, entry> entries;
+    double last = 0;
+    bool looked = false;
+};
