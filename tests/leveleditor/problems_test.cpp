@@ -69,6 +69,7 @@ TEST_F(problems, f1_lists_a_blocked_link_and_enter_looks_at_it_from_twenty_units
 
 TEST_F(problems, closing_without_a_pick_and_esc_does_not_quit)
 {
+    workfolder folder; // the Esc that quits writes the recovery file
     press({KEY_F1});
     ASSERT_NE(list(), nullptr);
     press({KEY_F1});
