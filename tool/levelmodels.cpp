@@ -18,7 +18,7 @@ objectmodels read_object_models(const gamemap& m, const std::string& rootdir, co
     root.dir = rootdir;
     std::map<int, std::vector<int>> users;
     for(int i = 0; i < numofobjects; ++i)
-        if(m.objects[i].model >= 0) users[m.objects[i].model].push_back(i);
+        if(shows_model(m.objects[i])) users[m.objects[i].model].push_back(i);
     for(const auto& [model, objects] : users)
     {
         bool listed = model < numofmodels && m.custommodels[model];
@@ -66,7 +66,7 @@ std::vector<v3dquad> placed_object_quads(const gamemap& m, const objectmodels& r
     for(const gameobject& o : m.objects)
     {
         auto model = read.models.find(o.model);
-        if(o.model < 0 || model == read.models.end()) continue;
+        if(!shows_model(o) || model == read.models.end()) continue;
         mat4 place = placement_matrix(o.pos.x, o.pos.y, o.pos.z, float(o.angy), float(o.angx), 1.0);
         for(v3dquad q : model->second->quads)
         {

@@ -152,7 +152,7 @@ void add_objects(scenebuilder& b, const gamemap& m, const objectmodels& read)
         std::string name = objectprefix + std::to_string(i) + "_" + model_name(m, o.model);
         auto model = read.models.find(o.model);
         std::vector<unsigned> ids;
-        if(model != read.models.end())
+        if(shows_model(o) && model != read.models.end())
         {
             auto [it, fresh] = meshes.emplace(o.model, std::vector<unsigned>());
             if(fresh)

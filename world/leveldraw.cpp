@@ -116,9 +116,6 @@ struct objectstand
 
 objectstand standof(const gameobject& o) { return {o.kind, o.subtype, o.model, o.pos, o.angy, o.angx}; }
 
-// Lightning bolts are drawn as ribbons of their own, not from a model.
-bool hasmodel(const gameobject& o) { return o.kind != kindlightning && o.model >= 0 && o.model < numofmodels; }
-
 // Parallel quads of a model closer than this may meet at one depth: a 16-bit depth buffer cannot
 // tell apart surfaces about 0.6 units apart at the 200 units objects are drawn to.
 const float tiegap = 0.75f;
@@ -168,7 +165,7 @@ struct leveldrawcache
         modelcopies.clear();
         bool used[numofmodels] = {};
         for(const gameobject& o : map.objects)
-            if(hasmodel(o)) used[o.model] = true;
+            if(shows_model(o)) used[o.model] = true;
         for(int i = 0; i < numofmodels; ++i)
             ties[size_t(i)] = used[i] ? find_ties(models[i].quads, numofmodelquads, tiegap) : quadties();
         for(int i = 0; i < numofobjects; ++i)
@@ -176,7 +173,7 @@ struct leveldrawcache
             const gameobject& o = map.objects[i];
             stands[i] = standof(o);
             instatic[i] = false;
-            if(!hasmodel(o) || objectposed(o)) continue;
+            if(!shows_model(o) || objectposed(o)) continue;
             const v3dmodel& m = models[o.model];
             const quadties* t = &ties[size_t(o.model)];
             mat4 place = objectplacement(o);
@@ -262,7 +259,7 @@ void draw_objects(gamemap& map, const v3dcamera& cam, double fofs)
     {
         gameobject& o = map.objects[i];
         if(!object_drawn(o, cam)) continue;
-        if(!hasmodel(o))
+        if(!shows_model(o))
         {
             c.onebyone.emplace_back(i, nullptr);
             left.known = false;

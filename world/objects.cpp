@@ -102,6 +102,8 @@ float object_lift(const gameobject& o)
 
 double draw_objdist = 200;
 
+bool shows_model(const gameobject& o) { return o.kind != kindlightning && o.model >= 0 && o.model < numofmodels; }
+
 bool object_drawn(const gameobject& o, const v3dcamera& cam)
 {
     if(o.model < 0) return false;

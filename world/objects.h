@@ -86,6 +86,8 @@ extern double draw_objdist;
 // none), not waiting to respawn unless it is the ball or a flag (subtype above 59), strictly
 // nearer than draw_objdist.
 bool object_drawn(const gameobject& o, const v3dcamera& cam);
+// Whether the object is drawn from its roster model (a lightning bolt is a ribbon of its own).
+bool shows_model(const gameobject& o);
 
 // The four quads of a lightning bolt from pos to pos2: two ribbons, each seen from both sides.
 // A vertical bolt (both points at the same x and z) gets a ribbon across x.

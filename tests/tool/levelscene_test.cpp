@@ -70,6 +70,10 @@ void write_small_level(const std::string& path)
     o.model = 61;
     o.pos = v3d(45, 0, 5);
     m->place_object(o);
+    o.kind = kindlightning; // a ribbon of its own: its model number shows nothing
+    o.model = 60;
+    o.pos2 = v3d(45, 10, 5);
+    m->place_object(o);
     m->barriers[0].type = barrierwall;
     std::copy(m->mapquads[9].points, m->mapquads[9].points + 4, m->barriers[0].corners);
     m->place_spawn(v3d(5, 1, 5));
@@ -115,6 +119,8 @@ TEST(levelscene, objects_are_placed_nodes_sharing_their_models_meshes)
     for(const char* name : {"object_0_box", "object_1_box", "object_2_pole", "skybox", "navigation", "spawns", "barriers"})
         EXPECT_TRUE(placed.count(name) || std::string(name) == "skybox") << "no node " << name;
     EXPECT_FALSE(placed.count("skybox")) << "the level has no sky box";
+    ASSERT_TRUE(placed.count("object_3_box"));
+    EXPECT_TRUE(meshes["object_3_box"].empty()) << "lightning is not drawn from a model";
     // The box model has two surfaces: a part node for each; both objects show the same two meshes.
     ASSERT_TRUE(placed.count("object_0_box_1") && placed.count("object_1_box_2"));
     EXPECT_EQ(meshes["object_0_box_1"], meshes["object_1_box_1"]);
