@@ -20,8 +20,9 @@ const std::string::size_type statuswidth = 58; // characters of the comic font a
 const float statusy = -0.92f;      // the bottom line of the view
 const float statusnavy = -0.82f;   // above "Nav Selected" in navigation mode
 const float statusspacing = 0.07f;
-const float filelabelright = 0.97f; // the label ends at the top right corner, which no mode's text reaches
-const float filelabelleft = -0.2f;  // and a long one starts no further left than this
+const float filelabelx = 0.35f;     // the top right corner, which no mode's text reaches, over the numbers
+const float filelabelright = 0.97f; // a label too long to end before this starts further left
+const float filelabelleft = -0.2f;  // but no further left than this
 const float filelabely = 0.92f;
 const float charwidth = 1.9f / statuswidth;
 
@@ -127,7 +128,7 @@ void drawhelp(const leveleditor& ed)
 
 void drawstatus(const leveleditor& ed)
 {
-    float x = filelabelright - charwidth * float(filelabel(ed.shell).size());
+    float x = std::min(filelabelx, filelabelright - charwidth * float(filelabel(ed.shell).size()));
     drawfilelabel(ed.shell, comicfont, std::max(filelabelleft, x), filelabely);
     drawstatus(ed.shell, comicfont, -0.95f, ed.editmode == modenavpts ? statusnavy : statusy, statuswidth, statusspacing);
 }

@@ -202,7 +202,7 @@ void drawproblemlist(const problemlist& l)
     const float size = 0.5f, letter = charwidth * size;
     text(-0.95f, headery, 0.55f, 255, 255, 0, l.title);
     text(-0.95f, headery - 0.08f, size, 0, 255, 255,
-         "Up / Down, wheel: scroll   Enter or click: go there   F1 / right click: close");
+         "Up/Down, wheel: scroll   Enter, click: go there   F1, Esc, right click: close");
     if(l.rows.empty()) text(-0.95f, problemlist::top - 0.1f, 0.7f, 130, 255, 130, "No problems found");
 
     const tilebox area{problemlist::left, problemlist::bottom, problemlist::right, problemlist::top};
