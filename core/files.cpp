@@ -421,3 +421,10 @@ outcome read_file(const std::string& path, const std::function<bool(tokenreader&
     r.at = in.position(in.stop_offset());
     return r;
 }
+
+bool rootfolder::locate(const std::string& stored, std::string& host) const
+{
+    if(!is_inside_working_folder(stored)) return false;
+    host = (dir.empty() || dir == "." ? std::string() : dir + "/") + host_path(stored);
+    return true;
+}

@@ -18,6 +18,17 @@ bool file_exists(const std::string& path);
 // The working folder, for messages.
 std::string working_folder();
 
+// The folder under which the paths that files name (models, sky boxes, texture sets) are found:
+// the working folder for the editors, --root for kvl3tool.
+struct rootfolder
+{
+    std::string dir = ".";
+
+    // The host path of a stored path ("models\cgun.mdl"), or false when the stored path is
+    // absolute or climbs out with "..": the confinement the editors apply.
+    bool locate(const std::string& stored, std::string& host) const;
+};
+
 // What a file is on disk, to tell whether it changed since it was read: the file a path leads to,
 // its size and modification time. Taken with one stat, never by reading the file.
 struct filestamp

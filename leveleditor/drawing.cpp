@@ -20,8 +20,11 @@ const std::string::size_type statuswidth = 58; // characters of the comic font a
 const float statusy = -0.92f;      // the bottom line of the view
 const float statusnavy = -0.82f;   // above "Nav Selected" in navigation mode
 const float statusspacing = 0.07f;
-const float filelabelx = 0.35f;    // the top right corner, which no mode's text reaches
+const float filelabelx = 0.35f;     // the top right corner, which no mode's text reaches, over the numbers
+const float filelabelright = 0.97f; // a label too long to end before this starts further left
+const float filelabelleft = -0.2f;  // but no further left than this
 const float filelabely = 0.92f;
+const float charwidth = 1.9f / statuswidth;
 
 void drawcubeview(const leveleditor& ed)
 {
@@ -48,7 +51,7 @@ void drawnavview(leveleditor& ed)
     glLoadIdentity();
     hudprintf(comicfont, -0.9f, -0.9f, hudz, 255, 255, 255, "Nav Selected: %d", ed.selectednavpt);
     ed.themap->draw_navpts(ed.camera, fofs, ed.selectednavpt);
-    ed.themap->draw_barriers(ed.camera, fofs, -1);
+    ed.themap->draw_barriers(ed.camera, fofs, ed.markedbarrier);
     drawnavmarks(ed);
     draw_3dmouse2(navplacingpoint(ed), ed.camera);
     if(ed.connectfrom >= 0)
@@ -100,7 +103,7 @@ void drawlevel(leveleditor& ed)
 {
     if(!ed.shell.candraw) return;
     glLoadIdentity();
-    ed.themap->draw_me2(ed.camera, fofs, -1, -1);
+    ed.themap->draw_me2(ed.camera, fofs, -1, ed.markedquad);
 }
 
 void drawmodeview(leveleditor& ed)
@@ -125,6 +128,7 @@ void drawhelp(const leveleditor& ed)
 
 void drawstatus(const leveleditor& ed)
 {
-    drawfilelabel(ed.shell, comicfont, filelabelx, filelabely);
+    float x = std::min(filelabelx, filelabelright - charwidth * float(filelabel(ed.shell).size()));
+    drawfilelabel(ed.shell, comicfont, std::max(filelabelleft, x), filelabely);
     drawstatus(ed.shell, comicfont, -0.95f, ed.editmode == modenavpts ? statusnavy : statusy, statuswidth, statusspacing);
 }

@@ -98,7 +98,7 @@ std::vector<hudline> helplines(const leveleditor& ed)
 {
     std::vector<hudline> lines;
     lines.push_back(hudline{helpx, 0.95f, 255, 255, 0, leveleditortitle});
-    add(lines, 0.85f, "(P) Walk, (Alt+P) Walk from a Spawn");
+    add(lines, 0.85f, "(P) Walk, (Alt+P) Walk from a Spawn, (F1) Problems");
     // Below it the selection tool's name, or in the editing modes its key and those of the grid and pieces.
     if(ed.editmode == modeselection) lines.push_back(hudline{helpx, 0.78f, 255, 255, 0, "Selection"});
     else add(lines, 0.78f, "(B) Selection, (H) Grid, (F4/F8) Pieces");

@@ -19,6 +19,7 @@ std::unique_ptr<leveleditor> make_leveleditor()
     ed->maketextures = [e](const std::string& file) { return maketextureset(*e, file); };
     ed->shell.doc.read = [e](const std::string& file) { return e->themap->load_map(file, e->maketextures); };
     ed->shell.doc.recoveryfile = "autosave.map";
+    ed->shell.doc.summary = [e]() { return problemcount(checklevel(*e)); };
     ed->shell.ownsescape = [e] { return e->walk.on; }; // Esc ends a walk, not the editor
     // The level, then the edit cube and the clipboard, which are undone but not saved with the level,
     // and the selection, which goes back with the changes it went with.
@@ -63,8 +64,11 @@ void levelinput(leveleditor& ed)
     }
     setstepfactor(ed);
     gathermouse(ed);
-    mouselook(ed);
-    movecamera(ed);
+    if(!flystep(ed))
+    {
+        mouselook(ed);
+        movecamera(ed);
+    }
     modekeys(ed);
     modecommands(ed);
     selectionkeys(ed);
@@ -82,6 +86,7 @@ void modekeys(leveleditor& ed)
     if(vkey(KEY_H)) ed.showgrid = !ed.showgrid;
     if(vkey(KEY_TAB)) openmodebrowser(ed);
     walkkeys(ed);
+    if(vkey(KEY_F1)) openproblems(ed);
 }
 
 void modecommands(leveleditor& ed)

@@ -8,6 +8,7 @@
 #include "shell/shell.h"
 #include "world/cubes.h"
 #include "world/level.h"
+#include "world/levelcheck.h"
 #include "world/levelpiece.h"
 #include "world/navgraph.h"
 #include "world/objects.h"
@@ -88,6 +89,14 @@ struct routeview
     navroute route;
 };
 
+// The camera flying to a place F1's list picked: from where it was to where it looks at the place.
+struct cameraflight
+{
+    bool on = false;
+    v3dcamera from, to;
+    double done = 0; // the share of the way flown
+};
+
 // Everything the level editor knows between frames. Large (the level): make it with
 // make_leveleditor().
 struct leveleditor
@@ -116,6 +125,9 @@ struct leveleditor
     navmarks marks;
 
     walkmode walk;                   // P: walking instead of editing
+    cameraflight flight;             // to a problem F1's list picked
+    int markedquad = -1;             // the level quad a picked problem names, flashing; -1 none
+    int markedbarrier = -1;          // the barrier (or spawn) it names, white in navigation mode; -1 none
 
     selectionstate selection;        // the selection tool's box and what it holds
     int selectionfrom = modecubes;   // the mode B returns to
@@ -235,6 +247,24 @@ void walkinput(leveleditor& ed);
 void endwalk(leveleditor& ed);
 // The heads-up lines of a walk: what it is and how it ends, the keys and where the walker stands.
 std::vector<hudline> walklines(const leveleditor& ed);
+
+// The level's problems (problems.cpp): what kvl3tool check says of the level in memory.
+checkreport checklevel(const leveleditor& ed);
+// Its count for the file label: "0 problems", "2 warnings", "1 error, 2 warnings".
+std::string problemcount(const checkreport& r);
+// F1: the list of the level's problems over the picture. A picked row flies the camera to look at
+// its place from 20 units away, puts the grid cursor there and selects the navigation point,
+// spawn or quad it names.
+void openproblems(leveleditor& ed);
+void gotoproblem(leveleditor& ed, const checkmessage& m);
+// Where in the level a message points: its own place, or that of the entry it names; false for
+// what has no place (the model table, the texture set, the level as a whole).
+bool problemplace(const gamemap& m, const checkmessage& msg, v3dpoint& p);
+// One frame of the camera's flight, while there is one; false when there is none.
+bool flystep(leveleditor& ed);
+const double flightseconds = 0.5;
+const float problemdistance = 20; // the camera looks at a problem's place from this far
+const float problemtilt = 20;     // and this many degrees above it
 
 // Navigation mode's route and marks (navmode.cpp).
 // G: shows or hides the route from the selected point to the point nearest the grid cursor.

@@ -26,6 +26,7 @@ void follow(leveleditor& ed)
 void walkfrom(leveleditor& ed, v3dpoint feet)
 {
     ed.walk.on = true;
+    ed.flight.on = false;
     ed.walk.body = place_walker(ed.walk.barriers, feet);
     ed.walk.start = ed.walk.body.feet;
     ed.walk.lastground = ed.walk.body.feet;

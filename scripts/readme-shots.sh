@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# readme-shots.sh: builds and retakes the README's pictures of both editors into docs/ (the
-# end-to-end tests tests/e2e/screenshots.sh and selection.sh, run with their pictures kept there).
+# readme-shots.sh: builds and retakes the README's pictures into docs/ (the end-to-end tests
+# screenshots.sh, selection.sh and problems.sh of tests/e2e/, run with their pictures kept there).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" "$root/build"
 mkdir -p "$root/docs"
-KVL_SHOT_DIR="$root/docs" KVL_BUILD_DIR="$root/build" KVL_CONTENT_DIR="$root/build/content/out" \
-  KVL_SOURCE_DIR="$root" "$root/scripts/with-display.sh" bash "$root/tests/e2e/screenshots.sh"
-KVL_SHOT_DIR="$root/docs" KVL_BUILD_DIR="$root/build" KVL_CONTENT_DIR="$root/build/content/out" \
-  KVL_SOURCE_DIR="$root" "$root/scripts/with-display.sh" bash "$root/tests/e2e/selection.sh"
+for script in screenshots selection problems; do
+  KVL_SHOT_DIR="$root/docs" KVL_BUILD_DIR="$root/build" KVL_CONTENT_DIR="$root/build/content/out" \
+    KVL_SOURCE_DIR="$root" "$root/scripts/with-display.sh" bash "$root/tests/e2e/$script.sh"
+done

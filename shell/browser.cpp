@@ -70,16 +70,18 @@ void browser::draw(const editorshell& sh) const
     if(sh.look.draw) sh.look.draw(*this);
 }
 
+bool pointerview(const editorshell& sh, float& x, float& y)
+{
+    int px, py;
+    if(!sh.look.pointer || !sh.look.pointer(px, py)) return false;
+    viewpoint(px, py, sh.look.width, sh.look.height, x, y);
+    return true;
+}
+
 bool browser::input(editorshell& sh)
 {
-    hovered = -1;
-    int px, py;
-    if(sh.look.pointer && sh.look.pointer(px, py))
-    {
-        float x, y;
-        viewpoint(px, py, sh.look.width, sh.look.height, x, y);
-        hovered = grid.tileat(x, y);
-    }
+    float x, y;
+    hovered = pointerview(sh, x, y) ? grid.tileat(x, y) : -1;
     if(vkey(KEY_TAB) || vkey(VKEY_MOUSE_RIGHT)) return false;
     if(vkey(VKEY_WHEEL_UP)) grid.scroll(-1);
     if(vkey(VKEY_WHEEL_DOWN)) grid.scroll(1);

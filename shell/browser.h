@@ -44,6 +44,8 @@ struct tilegrid
 
 // A pixel of a window `width` x `height` (x right, y down, from the top left corner) as a view point.
 void viewpoint(int px, int py, int width, int height, float& x, float& y);
+// The pointer as a view point, when the shell's look finds it in the window.
+bool pointerview(const editorshell& sh, float& x, float& y);
 
 struct browserentry
 {

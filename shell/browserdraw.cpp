@@ -1,6 +1,9 @@
 // browserdraw.cpp: drawing a browser over the picture: a dark panel, the tiles with their numbers,
-// the tile under the pointer framed with its number large, the current choice framed, a scroll bar.
+// the tile under the pointer framed with its number large, the current choice framed, a scroll bar;
+// and the problem list the same way, a row for each problem.
 #include "shell/browserdraw.h"
+
+#include "shell/problemlist.h"
 
 #include "core/display.h"
 #include "core/textures.h"
@@ -98,15 +101,33 @@ const float charwidth = 0.046f;
 
 const float headery = 0.9f; // the title line; the keys under it
 
-void drawscrollbar(const tilegrid& g)
+// A scroll bar right of `area` when `rows` do not all fit.
+void drawscrollbar(const tilebox& area, int firstrow, int visible, int rows)
 {
-    if(g.lastfirstrow() == 0) return;
-    tilebox track{g.area.x1 + 0.01f, g.area.y0, g.area.x1 + 0.03f, g.area.y1};
+    if(rows <= visible) return;
+    tilebox track{area.x1 + 0.01f, area.y0, area.x1 + 0.03f, area.y1};
     plainquad(track, 0.25f, 0.25f, 0.3f);
     float h = track.y1 - track.y0;
-    float top = track.y1 - h * float(g.firstrow) / float(g.rows());
-    float bottom = top - h * float(g.visiblerows()) / float(g.rows());
+    float top = track.y1 - h * float(firstrow) / float(rows);
+    float bottom = top - h * float(visible) / float(rows);
     plainquad(tilebox{track.x0, bottom, track.x1, top}, 0.7f, 0.7f, 0.8f);
+}
+
+void drawscrollbar(const tilegrid& g) { drawscrollbar(g.area, g.firstrow, g.visiblerows(), g.rows()); }
+
+// The picture darkened under an overlay, in a view of plain colours without depth.
+void beginoverlay()
+{
+    glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_ALPHA_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    plainquad(tilebox{-1, -1, 1, 1}, 0.05f, 0.05f, 0.08f, 0.92f);
+    glDisable(GL_BLEND);
 }
 
 } // namespace
@@ -138,16 +159,7 @@ void drawtexturetile(int number, const tilebox& box)
 
 void drawbrowser(const browser& br)
 {
-    glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_ALPHA_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    plainquad(tilebox{-1, -1, 1, 1}, 0.05f, 0.05f, 0.08f, 0.92f);
-    glDisable(GL_BLEND);
+    beginoverlay();
 
     const tilegrid& g = br.grid;
     for(int i = 0; i < g.count; ++i)
@@ -184,10 +196,59 @@ void drawbrowser(const browser& br)
     glPopAttrib();
 }
 
+void drawproblemlist(const problemlist& l)
+{
+    beginoverlay();
+    const float size = 0.5f, letter = charwidth * size;
+    text(-0.95f, headery, 0.55f, 255, 255, 0, l.title);
+    text(-0.95f, headery - 0.08f, size, 0, 255, 255,
+         "Up/Down, wheel: scroll   Enter, click: go there   F1, Esc, right click: close");
+    if(l.rows.empty()) text(-0.95f, problemlist::top - 0.1f, 0.7f, 130, 255, 130, "No problems found");
+
+    const tilebox area{problemlist::left, problemlist::bottom, problemlist::right, problemlist::top};
+    const float textx = -0.74f;
+    const size_t fits = size_t((area.x1 - textx) / letter);
+    for(int k = 0; k < l.visiblerows(); ++k)
+    {
+        int i = l.firstrow + k;
+        if(i >= int(l.rows.size())) break;
+        const problemrow& r = l.rows[size_t(i)];
+        tilebox box{area.x0, area.y1 - problemlist::rowheight * float(k + 1), area.x1,
+                    area.y1 - problemlist::rowheight * float(k)};
+        if(i == l.selected) plainquad(box, 0.15f, 0.2f, 0.45f);
+        if(i == l.hovered) frame(box, 0.8f, 0.8f, 0.2f);
+        float y = box.y0 + 0.02f;
+        switch(r.level)
+        {
+        case problemlevel::error: text(area.x0 + 0.01f, y, size, 255, 80, 80, "error"); break;
+        case problemlevel::warning: text(area.x0 + 0.01f, y, size, 255, 220, 0, "warning"); break;
+        case problemlevel::note: text(area.x0 + 0.01f, y, size, 0, 220, 255, "note"); break;
+        }
+        std::string shown = r.text.size() > fits ? r.text.substr(0, fits - 3) + "..." : r.text;
+        text(textx, y, size, 255, 255, 255, shown);
+    }
+    drawscrollbar(area, l.firstrow, l.visiblerows(), int(l.rows.size()));
+
+    // The selected row whole, and where it is.
+    if(!l.rows.empty())
+    {
+        const problemrow& r = l.rows[size_t(l.selected)];
+        float y = area.y0 - 0.08f;
+        for(const std::string& line : wrappedlines(r.text, size_t(1.9f / letter)))
+        {
+            text(-0.95f, y, size, 255, 255, 255, line);
+            y -= 0.065f;
+        }
+        if(!r.where.empty()) text(-0.95f, y, size, 170, 200, 255, r.where);
+    }
+    glPopAttrib();
+}
+
 browserlook texturebrowserlook(std::function<bool(int& px, int& py)> pointer)
 {
     browserlook look;
     look.draw = drawbrowser;
+    look.problems = drawproblemlist;
     look.texture = drawtexturetile;
     look.pointer = std::move(pointer);
     look.width = screenx;

@@ -85,7 +85,8 @@ void endkeys(editorshell& sh)
     }
     else
     {
-        bool esc = !(sh.ownsescape && sh.ownsescape()) && vkey(KEY_ESC);
+        bool owned = (sh.ownsescape && sh.ownsescape()) || (sh.openoverlay && sh.openoverlay->takesescape());
+        bool esc = !owned && vkey(KEY_ESC);
         if((esc || request == endrequest::closebutton) && endediting(sh, false)) sh.ending = true;
     }
 }
@@ -150,6 +151,7 @@ void savedocument(editorshell& sh, const std::string& prompt)
     sh.docfile = name;
     sh.fileevent = true;
     recoverysaved(sh, name);
+    if(sh.doc.summary) sh.docsummary = sh.doc.summary();
 }
 
 void loaddocument(editorshell& sh, const std::string& prompt) { opendocument(sh, askfor(sh, prompt)); }
@@ -163,12 +165,14 @@ void opendocument(editorshell& sh, const std::string& name)
     sh.fileevent = true;
     recoveryloaded(sh, name);
     sh.status.show("Loaded " + shownname(name), r.problems);
+    if(sh.doc.summary) sh.docsummary = sh.doc.summary();
 }
 
 std::string filelabel(const editorshell& sh)
 {
     std::string name = sh.docfile.empty() ? "new " + sh.doc.kind : shownname(sh.docfile);
-    return sh.changes.unsaved() ? name + " *" : name;
+    if(sh.changes.unsaved()) name += " *";
+    return sh.docsummary.empty() ? name : name + " - " + sh.docsummary;
 }
 
 bool undokeys() { return ctrlheld() && !shiftheld(); }

@@ -37,6 +37,7 @@ struct document
     std::function<void(std::ostream& out)> write;            // the whole document as its file holds it
     std::function<outcome(const std::string& file)> read;    // a whole file; a failure changes nothing
     std::string recoveryfile;                                // "autosave.map": unsaved work kept on quit
+    std::function<std::string()> summary;                    // a word on the document after each save and load ("0 problems"), or none
 };
 
 const double autosaveseconds = 120; // unsaved work is written to the recovery file this often
@@ -54,6 +55,8 @@ public:
     virtual void draw(const editorshell& sh) const = 0;
     // Takes this frame's input; false when it closes.
     virtual bool input(editorshell& sh) = 0;
+    // Esc is its own (it closes it) and does not end the editor while it is open.
+    virtual bool takesescape() const { return false; }
 };
 
 // A rectangle in view coordinates: the view spans -1 .. 1 both ways, y up.
@@ -80,10 +83,12 @@ struct browserpick
 };
 
 class browser;
-// The drawing side of browsers, which an editor's start-up gives its shell.
+class problemlist;
+// The drawing side of browsers and the problem list, which an editor's start-up gives its shell.
 struct browserlook
 {
     std::function<void(const browser& b)> draw;                 // the whole browser over the picture
+    std::function<void(const problemlist& l)> problems;         // the whole problem list over the picture
     std::function<void(int number, const tilebox& box)> texture; // one texture as a tile
     std::function<bool(int& px, int& py)> pointer;              // the pointer in window pixels; false: not in the window
     int width = 800, height = 600;                              // the window in pixels
@@ -96,13 +101,14 @@ struct editorshell
     bool candraw = false;   // a GL context is current: drawing steps draw
     document doc;           // what the editor edits
     std::string docfile;    // the file the document was last saved to or loaded from; empty at first
+    std::string docsummary; // what doc.summary said at the last save or load
     std::unique_ptr<overlay> openoverlay; // shown over the picture, or none
     std::set<std::string> backupsaid; // names whose backup the status line has named once
     history changes;        // the document's steps and the other record parts that are undone
     bool fileevent = false; // the document was saved or loaded this frame: it is what the file holds
     recoverystate recovery; // the recovery files of this run and of earlier ones (recovery.h)
     bool ending = false;    // the editor ends after this frame
-    std::function<bool()> ownsescape; // Esc is the editor's own now (walking): it does not end the run
+    std::function<bool()> ownsescape; // Esc is the editor's own now (walking): it does not end the run (nor while an open overlay takes it)
     std::string hint;       // shown in place of an empty status line until the first command
     std::function<double()> clock;  // seconds, for the recovery file's period (start-up sets it)
     double lastrecovery = -1;       // when the recovery file was last written or the work became unsaved
@@ -183,5 +189,6 @@ void loaddocument(editorshell& sh, const std::string& prompt);
 void optionalstartfile(editorshell& sh, const outcome& r, const std::string& without,
                        const std::vector<outcome>& problems = {});
 
-// The file being edited, "*" after it while it has unsaved changes: "sample.map *", "new level".
+// The file being edited, "*" after it while it has unsaved changes, and what the document's summary
+// said at the last save or load: "sample.map *", "new level", "sample.map - 0 problems".
 std::string filelabel(const editorshell& sh);

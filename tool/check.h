@@ -1,5 +1,5 @@
-// check.h: checking content files as a compiler checks source: every problem with the line and
-// column where it stands, read through the formats' own readers.
+// check.h: kvl3tool check: content files checked as a compiler checks source, every problem with
+// the line and column where it stands (the checks themselves are core/check.h and the formats').
 #pragma once
 
 #include "tool/inputs.h"
@@ -9,20 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct checkmessage
-{
-    size_t offset = 0; // where in the text; 0 for the file as a whole
-    int line = 1, column = 1;
-    severity level = severity::error;
-    std::string text;
-};
-
-struct checkreport
-{
-    std::vector<checkmessage> messages; // sorted by place, in the order found where places tie
-    int errors = 0, warnings = 0, notes = 0;
-};
 
 // Checks the text of one file of the given kind. Paths the file names are looked up under `root`.
 checkreport check_text(std::string_view text, filekind kind, const rootfolder& root);
@@ -44,6 +30,3 @@ int check_command(const checkoptions& options, std::ostream& out, std::ostream& 
 // does; returns the report.
 checkreport check_and_print(const std::string& file, std::string_view text, filekind kind, const checkoptions& options,
                             std::ostream& out);
-
-// The summary line's text after the file name: "0 errors, 2 warnings" (", 1 note" when there are notes).
-std::string summary_counts(const checkreport& r);

@@ -1,4 +1,4 @@
-// inputs.cpp: file kinds by name, the root folder, and names of paths.
+// inputs.cpp: file kinds by name, and names of paths.
 #include "tool/inputs.h"
 
 #include "core/files.h"
@@ -57,11 +57,4 @@ const char* kind_word(filekind kind)
     case filekind::animations: return "animations";
     default: return "unknown";
     }
-}
-
-bool rootfolder::locate(const std::string& stored, std::string& host) const
-{
-    if(!is_inside_working_folder(stored)) return false;
-    host = (dir.empty() || dir == "." ? std::string() : dir + "/") + host_path(stored);
-    return true;
 }

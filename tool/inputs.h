@@ -1,6 +1,8 @@
-// inputs.h: what kvl3tool reads: the kind of a file by its name, the folder that paths inside
-// files are looked up in, and the average colours of the textures.
+// inputs.h: what kvl3tool reads: the kind of a file by its name, and names of paths (the folder
+// that paths inside files are looked up in is core/files.h's rootfolder).
 #pragma once
+
+#include "core/files.h"
 
 #include <string>
 
@@ -19,16 +21,6 @@ filekind kind_of_file(const std::string& path);
 // By the word of --as: "level", "model", "cubeset", "animations"; unknown for anything else.
 filekind kind_of_word(const std::string& word);
 const char* kind_word(filekind kind);
-
-// The folder under which the paths that files name (models, sky boxes, texture sets) are found.
-struct rootfolder
-{
-    std::string dir = ".";
-
-    // The host path of a stored path ("models\\cgun.mdl"), or false when the stored path is
-    // absolute or climbs out with "..": the confinement the editors apply.
-    bool locate(const std::string& stored, std::string& host) const;
-};
 
 // The file name without its folders.
 std::string base_name(const std::string& path);

@@ -12,15 +12,6 @@
 
 namespace {
 
-// Allegro with no system driver: enough for datafiles and memory bitmaps.
-void start_allegro()
-{
-    static bool started = false;
-    if(started) return;
-    install_allegro(SYSTEM_NONE, &errno, atexit);
-    started = true;
-}
-
 const double neutralgrey = 0.62;
 
 } // namespace
@@ -31,40 +22,18 @@ cairo_status_t append_to_string(void* text, const unsigned char* bytes, unsigned
     return CAIRO_STATUS_SUCCESS;
 }
 
-texturedata::~texturedata()
-{
-    if(data) unload_datafile(data);
-}
-
-outcome texturedata::open(const std::string& path)
-{
-    auto fail = [&](const std::string& reason) { return failure(reason, path); };
-    if(!file_exists(path)) return fail("file not found");
-    start_allegro();
-    // Keep the truecolour bitmaps as stored.
-    int conversion = get_color_conversion();
-    set_color_conversion(COLORCONV_NONE);
-    data = load_datafile(host_path(path).c_str());
-    set_color_conversion(conversion);
-    if(!data) return fail("not an Allegro datafile");
-    bitmaps = 0;
-    while(data[bitmaps].type == DAT_BITMAP) ++bitmaps;
-    if(bitmaps == 0) return fail("holds no bitmaps");
-    return outcome();
-}
-
-rgb texturedata::average(int i) const
+rgb texture_average(const texturedata& data, int i)
 {
     int c[3] = {0, 0, 0};
-    if(i >= 0 && i < bitmaps) average_texture_color(static_cast<BITMAP*>(data[i].dat), c);
+    if(BITMAP* bmp = data.bitmap(i)) average_texture_color(bmp, c);
     return rgb{c[0] / 255.0, c[1] / 255.0, c[2] / 255.0};
 }
 
-outcome texturedata::png(int i, std::string& bytes) const
+outcome texture_png(const texturedata& data, int i, std::string& bytes)
 {
     bytes.clear();
-    if(i < 0 || i >= bitmaps) return failure("no texture " + std::to_string(i));
-    BITMAP* bmp = static_cast<BITMAP*>(data[i].dat);
+    BITMAP* bmp = data.bitmap(i);
+    if(!bmp) return failure("no texture " + std::to_string(i));
     int depth = bitmap_color_depth(bmp);
     bool masked = texture_set_masked(i);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bmp->w, bmp->h);
@@ -94,7 +63,7 @@ outcome texturepalette::load(const std::string& path)
     texturedata data;
     if(outcome r = data.open(path); !r) return r;
     count = std::min(data.count(), most);
-    for(int i = 0; i < count; ++i) averages[i] = data.average(i);
+    for(int i = 0; i < count; ++i) averages[i] = texture_average(data, i);
     from = path;
     return outcome();
 }

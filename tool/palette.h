@@ -4,6 +4,7 @@
 
 #include "core/outcome.h"
 #include "geometry/model.h"
+#include "geometry/texturedata.h"
 
 #include <cairo.h>
 
@@ -15,34 +16,14 @@ struct rgb
     double r = 0, g = 0, b = 0;
 };
 
-struct DATAFILE;
-
 // A cairo writer that appends to the std::string `text` points to: pictures are made in memory
 // and then saved whole.
 cairo_status_t append_to_string(void* text, const unsigned char* bytes, unsigned int length);
 
-// A texture datafile ("maintext.dat" or a level's texture set), open while the record lives.
-class texturedata
-{
-public:
-    texturedata() = default;
-    ~texturedata();
-    texturedata(const texturedata&) = delete;
-    texturedata& operator=(const texturedata&) = delete;
-
-    // Fails when the file is not a datafile of bitmaps.
-    outcome open(const std::string& path);
-    // How many bitmaps lead the file (texture numbers 0 .. count-1).
-    int count() const { return bitmaps; }
-    // The average colour of texture i (0..count-1), the mask colour left out.
-    rgb average(int i) const;
-    // Texture i as the bytes of a PNG file; a masked texture's mask colour becomes transparent.
-    outcome png(int i, std::string& bytes) const;
-
-private:
-    DATAFILE* data = nullptr;
-    int bitmaps = 0;
-};
+// The average colour of texture i of a datafile (0..count-1), the mask colour left out.
+rgb texture_average(const texturedata& data, int i);
+// Texture i as the bytes of a PNG file; a masked texture's mask colour becomes transparent.
+outcome texture_png(const texturedata& data, int i, std::string& bytes);
 
 // The colours kvl3tool fills quads with: the average colour of each texture, or a neutral grey
 // for every texture when no datafile could be read.

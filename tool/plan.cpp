@@ -8,7 +8,7 @@
 #include "tool/inputs.h"
 #include "tool/levelmodels.h"
 #include "world/navgraph.h"
-#include "tool/quadshape.h"
+#include "geometry/quadshape.h"
 #include "tool/report.h"
 #include "world/level.h"
 #include "world/objects.h"
@@ -28,6 +28,8 @@ const rgb spawncolour{0.5, 1, 0.5};
 const rgb navcolour{1, 0, 1};
 const rgb linkcolour{1, 0.5, 1};
 const rgb islandcolour{1, 0.55, 0};
+const rgb blockedcolour{1, 0.1, 0.1};
+const rgb unreachedcolour{1, 0.9, 0};
 const rgb textcolour{0.92, 0.92, 0.92};
 const rgb dimtext{0.65, 0.66, 0.7};
 
@@ -173,6 +175,7 @@ struct planpicture
 {
     const gamemap& m;
     const texturepalette& palette;
+    const navfindings& found;
     const navanalysis& nav;
     cairo_t* cr;
     view v;
@@ -219,7 +222,7 @@ struct planpicture
         for(const mapbarrier& b : m.barriers)
         {
             if(b.type < 0 || is_spawn_type(b.type) || b.type > lastbarriertype) continue;
-            bool wall = b.type == barrierwall || b.type == barrierred || b.type == barrierplain;
+            bool wall = is_wall_barrier(b.type);
             set_colour(cr, b.type == barrierred ? redbarrier : wallcolour, wall ? 0.95 : 0.22);
             cairo_set_line_width(cr, unit * (wall ? 2.2 : 0.8));
             if(b.type == barrierceiling)
@@ -252,11 +255,19 @@ struct planpicture
                 double x0 = v.x(n.x), y0 = v.y(n.z), x1 = v.x(e.x), y1 = v.y(e.z);
                 double len = std::hypot(x1 - x0, y1 - y0), r = unit * 6;
                 if(len <= 2 * r) continue;
-                set_colour(cr, nav.cutoffpoint[i] || nav.cutoffpoint[t] ? islandcolour : linkcolour, 0.8);
+                bool blocked = std::any_of(found.blocked.begin(), found.blocked.end(),
+                                           [&](const blockedlink& b) { return b.from == i && b.to == t; });
+                if(blocked) set_colour(cr, blockedcolour);
+                else set_colour(cr, nav.cutoffpoint[i] || nav.cutoffpoint[t] ? islandcolour : linkcolour, 0.8);
                 arrow(cr, x0 + (x1 - x0) * r / len, y0 + (y1 - y0) * r / len, x1 - (x1 - x0) * r / len,
                       y1 - (y1 - y0) * r / len, unit * 3.5);
             }
         }
+        // Where a blocked link meets its wall.
+        set_colour(cr, blockedcolour);
+        cairo_set_line_width(cr, unit * 2);
+        for(const blockedlink& b : found.blocked) cross(cr, v.x(b.at.x), v.y(b.at.z), unit * 5);
+        cairo_set_line_width(cr, unit * 1.2);
         for(int i = 0; i < numofnavpts; ++i)
         {
             const navpt& n = m.navpts[i];
@@ -303,6 +314,15 @@ struct planpicture
             object_mark(cr, x, y, unit * 6.5, marks[mark_of(o)], unit);
             draw_text(cr, label_of(o, m), x + unit * 8.5, y + unit * 9, unit * 9.5, textcolour);
         }
+        // Items no navigation point leads to: ringed.
+        set_colour(cr, unreachedcolour);
+        cairo_set_line_width(cr, unit * 2);
+        for(int i : found.unreached)
+        {
+            cairo_new_path(cr);
+            cairo_arc(cr, v.x(m.objects[i].pos.x), v.y(m.objects[i].pos.z), unit * 11, 0, 2 * pi);
+            cairo_stroke(cr);
+        }
     }
 };
 
@@ -342,6 +362,15 @@ void legend(cairo_t* cr, double x, double y, double unit, bool neutral)
     cairo_set_line_width(cr, unit * 1.5);
     cairo_stroke(cr);
     entry("cut off from the rest");
+    set_colour(cr, blockedcolour);
+    cairo_set_line_width(cr, unit * 1.2);
+    arrow(cr, x, y, x + unit * 16, y, unit * 3.5);
+    entry("link through a wall");
+    set_colour(cr, unreachedcolour);
+    cairo_set_line_width(cr, unit * 2);
+    cairo_arc(cr, x + unit * 8, y, unit * 7, 0, 2 * pi);
+    cairo_stroke(cr);
+    entry("item no point leads to");
     set_colour(cr, wallcolour);
     cairo_set_line_width(cr, unit * 2.2);
     cairo_move_to(cr, x, y);
@@ -455,7 +484,8 @@ int plan_command(const planoptions& o, std::ostream& err)
     }
     setweapons();
     texturepalette palette = level_palette(o, *m, err);
-    navanalysis nav = analyse_navigation(*m);
+    navfindings found = find_navigation_problems(*m);
+    const navanalysis& nav = found.graph;
 
     page p = lay_out(*m, o.size);
     canvas pic;
@@ -465,7 +495,7 @@ int plan_command(const planoptions& o, std::ostream& err)
         cairo_t* cr = pic.cr;
         set_colour(cr, background);
         cairo_paint(cr);
-        planpicture map{*m, palette, nav, cr, p.v, p.unit};
+        planpicture map{*m, palette, found, nav, cr, p.v, p.unit};
         map.floors();
         map.barriers();
         map.navigation();

@@ -2,7 +2,7 @@
 #include "tool/quadscene.h"
 
 #include "core/tokens.h"
-#include "tool/quadshape.h"
+#include "geometry/quadshape.h"
 
 #include <assimp/GltfMaterial.h>
 #include <assimp/Importer.hpp>
@@ -142,7 +142,7 @@ outcome texturefiles::take(int t)
 {
     if(!has(t) || !taken.insert(t).second) return outcome();
     files.emplace_back(folder + texture_file(t), std::string());
-    return data.png(t, files.back().second);
+    return texture_png(data, t, files.back().second);
 }
 
 scenebuilder::scenebuilder(const std::string& rootname, bool triangles, texturefiles& textures)

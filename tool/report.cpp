@@ -54,11 +54,6 @@ template<class plainfn, class codefn> void walk(std::string_view text, plainfn p
 
 } // namespace
 
-const char* severity_word(severity s)
-{
-    return s == severity::error ? "error" : s == severity::warning ? "warning" : "note";
-}
-
 std::string terminal_text(std::string_view text)
 {
     std::string out;

@@ -7,21 +7,13 @@
 // same messages as JSON lines.
 #pragma once
 
+#include "core/check.h"
 #include "core/outcome.h"
 
 #include <ostream>
 #include <string>
 #include <string_view>
 
-enum class severity
-{
-    error,
-    warning,
-    note,
-};
-
-// "error", "warning", "note".
-const char* severity_word(severity s);
 
 // The text with every byte a terminal would act on written as an escape: control characters as
 // "\t", "\r", "\n" or "\x1b", control characters of the upper half as "\u009b", and bytes that are

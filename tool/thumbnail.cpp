@@ -9,7 +9,7 @@
 #include "tool/inputs.h"
 #include "tool/levelmodels.h"
 #include "tool/quadscene.h"
-#include "tool/quadshape.h"
+#include "geometry/quadshape.h"
 #include "tool/report.h"
 #include "world/level.h"
 

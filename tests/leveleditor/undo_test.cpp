@@ -88,7 +88,7 @@ TEST_F(undo, a_held_drag_is_one_step_through_idle_frames_and_a_save_closes_it)
     frame();
     release(KEY_F2);
     frame();
-    EXPECT_EQ(filelabel(ed->shell), "lvl.map");
+    EXPECT_EQ(filelabel(ed->shell), "lvl.map - 1 error, 1 warning"); // an empty level: no spawn, no navigation points
     wheel(+1);
     EXPECT_EQ(ed->shell.changes.size(), 2u);
     release(KEY_X);
@@ -121,9 +121,10 @@ TEST_F(undo, loading_a_level_is_one_step_and_leaves_it_saved)
     press({KEY_F3});
     EXPECT_TRUE(leveltext(*ed->themap) != before);
     EXPECT_FALSE(ed->shell.changes.unsaved());
-    EXPECT_EQ(filelabel(ed->shell), "stamped.map");
+    // The count is the check of the level as loaded: a cube with no spawn and no navigation points.
+    EXPECT_EQ(filelabel(ed->shell), "stamped.map - 1 error, 1 warning");
     ctrl(KEY_Z);
     EXPECT_EQ(ed->shell.status.text, "Undone: load stamped.map");
     EXPECT_TRUE(leveltext(*ed->themap) == before);
-    EXPECT_EQ(filelabel(ed->shell), "stamped.map *");
+    EXPECT_EQ(filelabel(ed->shell), "stamped.map * - 1 error, 1 warning");
 }

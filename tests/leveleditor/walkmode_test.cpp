@@ -1,6 +1,7 @@
 // walkmode_test.cpp: walking the level with P and Alt+P: where the walk starts, the keys while
 // walking, a fall through the level, and back to editing with P or Esc.
 #include "tests/support/editorfixture.h"
+#include "tests/support/tempfolder.h"
 
 #include <string>
 
@@ -88,6 +89,7 @@ TEST_F(walkmodetest, walking_forward_stops_at_the_wall_and_p_leaves_the_cursor_t
 
 TEST_F(walkmodetest, esc_ends_the_walk_and_quits_only_when_pressed_again)
 {
+    workfolder folder; // the Esc that quits writes the recovery file
     corridor();
     ed->camera = v3dcamera{5, 20, -5, 0, 0};
     press({KEY_P});

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include "tests/support/records.h"
@@ -182,6 +183,57 @@ TEST(check, levels_outside_the_rules_and_as_arenas)
     m->objects[0].model = 250;
     std::string text = leveltext(*m);
     EXPECT_NE(messages(check_text(text, filekind::level, root)).find(place(text, "|250,") + "error: object 0"), std::string::npos);
+}
+
+// The findings computer players care about, each at the field that makes it (a link at its
+// slot, an item at its model), with the place in the level it points at.
+TEST(check, links_through_walls_and_items_no_point_leads_to)
+{
+    workfolder w;
+    const rootfolder root;
+    std::filesystem::create_directory("models");
+    writemodel("models/box.mdl", {quad(v3d(0, 0, 0), v3d(1, 0, 0), v3d(1, 1, 0), v3d(0, 1, 0))});
+    auto m = arena(); // points 0 and 1 at 5, 6, 5 and 15, 6, 5, linked both ways
+    mapbarrier& wall = m->barriers[4];
+    wall.type = barrierwall;
+    wall.corners[0] = v3d(10, 0, 0), wall.corners[1] = v3d(10, 0, 10);
+    wall.corners[2] = v3d(10, 10, 10), wall.corners[3] = v3d(10, 10, 0);
+    m->custommodels[10] = true, m->custommodelfiles[10] = "models\\box.mdl";
+    gameobject item;
+    set_as_default(item);
+    item.model = 10, item.kind = kinditem, item.subtype = healthitem, item.pos = v3d(60, 0, 5);
+    m->objects[12] = item;
+    item.pos = v3d(15, 0, 5); // beside point 1: fetched
+    m->objects[13] = item;
+    std::string text = leveltext(*m);
+    checkreport r = check_text(text, filekind::level, root);
+
+    std::string nolinks;
+    for(int k = 1; k < numoflinks; ++k) nolinks += "-1,";
+    std::string want = place(text, "|10,1,40,") +
+                       "warning: object 12 (health) has no navigation point within 20 units: computer players will "
+                       "not fetch it\n" +
+                       place(text, "|1," + nolinks + "5,6,5,") +
+                       "warning: the link from navigation point 0 to 1 passes through wall barrier 4 near 10, 6, 5\n" +
+                       place(text, "|0," + nolinks + "15,6,5,") +
+                       "warning: the link from navigation point 1 to 0 passes through wall barrier 4 near 10, 6, 5\n";
+    EXPECT_EQ(messages(r), want);
+    ASSERT_EQ(r.messages.size(), 3u);
+    const checkmessage& fetch = r.messages[0];
+    EXPECT_EQ(fetch.entry, "object");
+    EXPECT_EQ(fetch.index, 12);
+    EXPECT_TRUE(fetch.placed);
+    EXPECT_FLOAT_EQ(fetch.place[0], 60);
+    for(size_t k : {1, 2})
+    {
+        const checkmessage& link = r.messages[k];
+        EXPECT_EQ(link.entry, "navigation point");
+        EXPECT_EQ(link.index, int(k) - 1);
+        EXPECT_TRUE(link.placed);
+        EXPECT_FLOAT_EQ(link.place[0], 10);
+        EXPECT_FLOAT_EQ(link.place[1], 6);
+        EXPECT_FLOAT_EQ(link.place[2], 5);
+    }
 }
 
 TEST(check, cube_sets_and_animations)

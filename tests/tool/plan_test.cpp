@@ -3,6 +3,7 @@
 #include "tests/tool/toolfixture.h"
 #include "tests/support/tempfolder.h"
 #include "world/level.h"
+#include "world/objects.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,59 @@ TEST(plan, floors_points_and_islands_where_they_are)
     EXPECT_EQ(run({"plan", "level.map"}).status, 2);
     EXPECT_EQ(run({"plan", "level.map", "other.map", "-o", "x.png"}).status, 2);
     EXPECT_EQ(run({"plan", "none.map", "-o", "x.png"}).status, 1);
+}
+
+// What computer players cannot do: a link through a wall in red with a cross where it meets the
+// wall, an item no point leads to ringed in yellow.
+TEST(plan, blocked_links_and_unreached_items_are_marked)
+{
+    workfolder w;
+    setweapons();
+    auto m = std::make_unique<gamemap>();
+    m->mapquads[0] = quad(v3d(0, 0, 0), v3d(0, 0, 100), v3d(100, 0, 100), v3d(100, 0, 0), -1, 0.3f, 0.3f, 0.3f);
+    m->place_spawn(v3d(10, 1, 10));
+    m->place_navpt(0, v3d(20, 6, 50));
+    m->place_navpt(1, v3d(60, 6, 50));
+    m->connect_navpts(0, 1);
+    m->connect_navpts(1, 0);
+    mapbarrier& wall = m->barriers[5];
+    wall.type = barrierwall;
+    wall.corners[0] = v3d(40, 0, 30), wall.corners[1] = v3d(40, 0, 70);
+    wall.corners[2] = v3d(40, 10, 70), wall.corners[3] = v3d(40, 10, 30);
+    gameobject item;
+    set_as_default(item);
+    item.model = 54, item.kind = kinditem, item.subtype = healthitem, item.pos = v3d(85, 0, 85);
+    ASSERT_TRUE(m->place_object(item));
+    item.pos = v3d(60, 0, 55); // beside point 1
+    ASSERT_TRUE(m->place_object(item));
+    std::ostringstream text;
+    m->save_map(text);
+    writefile("level.map", text.str());
+
+    toolrun r = run({"plan", "level.map", "--size", "800", "-o", "plan.png"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    picture p = readpng("plan.png");
+    double scale = 800.0 / (100 * (1 + 0.3) + 10);
+    auto px = [&](double x) { return int(0.05 * 100 * scale + x * scale); };
+    auto py = [&](double z) { return int(0.12 * 100 * scale + z * scale); };
+    // The cross where the link meets the wall, and the link on either side of it, are red.
+    for(double x : {40.0, 33.0, 47.0})
+    {
+        SCOPED_TRACE(x);
+        EXPECT_GT(p.red(px(x), py(50)), 200);
+        EXPECT_LT(p.green(px(x), py(50)), 60);
+        EXPECT_LT(p.blue(px(x), py(50)), 60);
+    }
+    // Yellow ring pixels about the far item, none about the one beside a point.
+    auto yellow = [&](double x, double z) {
+        int n = 0;
+        for(int y = py(z) - 20; y <= py(z) + 20; ++y)
+            for(int x2 = px(x) - 20; x2 <= px(x) + 20; ++x2)
+                n += p.red(x2, y) > 200 && p.green(x2, y) > 180 && p.blue(x2, y) < 60;
+        return n;
+    };
+    EXPECT_GT(yellow(85, 85), 20);
+    EXPECT_EQ(yellow(60, 55), 0);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // quadshape.cpp: normals, area and flatness of quads.
-#include "tool/quadshape.h"
+#include "geometry/quadshape.h"
 
 #include "geometry/math3d.h"
 
