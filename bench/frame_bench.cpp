@@ -276,6 +276,19 @@ void findmarks(benchmark::State& state)
     for(auto _ : state) benchmark::DoNotOptimize(find_navigation_problems(*editor->themap));
 }
 
+// F1: the level checked as kvl3tool checks it and its problems listed, the list closed again.
+void listproblems(benchmark::State& state)
+{
+    int messages = 0;
+    for(auto _ : state)
+    {
+        openproblems(*editor);
+        editor->shell.openoverlay.reset();
+    }
+    messages = int(checklevel(*editor).messages.size());
+    state.counters["problems"] = messages;
+}
+
 void onebufferfull(benchmark::State& state) { floorframes(state, *fullyardstick); }
 
 } // namespace
@@ -347,6 +360,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("walkstep_stress", walkstep)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("frame_stress_route", frameroute)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("navmarks_find", findmarks)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("problemlist_stress", listproblems)->Unit(benchmark::kMillisecond);
     ratioreporter reporter;
     reporter.pair("level editor frame, stress level", "frame_stress", "onebuffer_stress");
     reporter.pair("level editor frame, objects copied first (before)", "frame_stress_copying", "onebuffer_stress");
@@ -360,6 +374,7 @@ int main(int argc, char** argv)
     reporter.pair("the walk's step alone / editing frame, stress level", "walkstep_stress", "frame_stress_editing");
     reporter.pair("navigation mode with G's route / without, stress level", "frame_stress_route", "frame_stress");
     reporter.pair("the navigation marks found again / frame, stress level", "navmarks_find", "frame_stress");
+    reporter.pair("F1's problem list of the stress level / frame", "problemlist_stress", "frame_stress");
     return runbenchmarks(reporter);
 }
 END_OF_MAIN()
