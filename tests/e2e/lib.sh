@@ -95,7 +95,7 @@ eventually()
             [ -n "$out" ] && printf '%s\n' "$out" >&2
             return 1
         fi
-        sleep 0.1
+        sleep 0.1 # how often the check runs, not a wait for it
     done
 }
 
@@ -159,7 +159,7 @@ await_frame()
             fail "the editor did not show '$condition' within $patience s (frame file: $(cat "$framefile" 2>/dev/null))"
             return 1
         fi
-        sleep 0.02
+        sleep 0.02 # how often the frame file is read, not a wait for a frame
     done
 }
 
@@ -309,7 +309,7 @@ shot()
 wait_exit()
 {
     local deadline=$((SECONDS + patience))
-    while running && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
+    while running && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done # polls for the end
     if running; then exit_status=124; else wait "$program_pid"; exit_status=$?; fi
     program_pid=""
     [ "$exit_status" -ne 124 ]
@@ -321,7 +321,7 @@ stop_program()
 {
     if running; then
         kill "$program_pid" 2>/dev/null
-        for _ in $(seq 30); do running || break; sleep 0.1; done
+        for _ in $(seq 30); do running || break; sleep 0.1; done # up to 3 s of grace, ended early by the exit
         kill -9 "$program_pid" 2>/dev/null
         wait "$program_pid" 2>/dev/null
     fi

@@ -81,15 +81,7 @@ TEST_F(problems, closing_without_a_pick_and_esc_does_not_quit)
     hold(KEY_ESC);
     frame();
     EXPECT_EQ(list(), nullptr);
-    EXPECT_FALSE(ed->shell.ending) << "the press that closed the list";
-    frame();
-    EXPECT_FALSE(ed->shell.ending) << "still the same press";
-    release(KEY_ESC);
-    frame();
-    hold(KEY_ESC);
-    frame();
-    EXPECT_TRUE(ed->shell.ending) << "a new press in editing quits";
-    release(KEY_ESC);
+    expect_only_a_new_esc_quits();
     EXPECT_FLOAT_EQ(ed->camera.x, before.x);
     EXPECT_FALSE(ed->flight.on);
 }

@@ -98,15 +98,7 @@ TEST_F(walkmodetest, esc_ends_the_walk_and_quits_only_when_pressed_again)
     hold(KEY_ESC);
     frame();
     EXPECT_FALSE(ed->walk.on);
-    EXPECT_FALSE(ed->shell.ending) << "the press that ends the walk";
-    frame();
-    EXPECT_FALSE(ed->shell.ending) << "still the same press";
-    release(KEY_ESC);
-    frame();
-    hold(KEY_ESC);
-    frame();
-    EXPECT_TRUE(ed->shell.ending) << "a new press in editing quits at once, as always";
-    release(KEY_ESC);
+    expect_only_a_new_esc_quits();
 }
 
 TEST_F(walkmodetest, a_fall_through_a_hole_comes_back_with_where_it_fell)

@@ -70,6 +70,20 @@ protected:
         mouse_z += direction;
         frame();
     }
+    // After a frame in which a held Esc ended something else (a walk, an open list): that press,
+    // held on and let go, leaves the editor running, and a new press ends it.
+    void expect_only_a_new_esc_quits()
+    {
+        EXPECT_FALSE(ed->shell.ending) << "the press that ended something else";
+        frame();
+        EXPECT_FALSE(ed->shell.ending) << "still the same press";
+        release(KEY_ESC);
+        frame();
+        hold(KEY_ESC);
+        frame();
+        EXPECT_TRUE(ed->shell.ending) << "a new press quits";
+        release(KEY_ESC);
+    }
 };
 
 // The level editor.

@@ -12,6 +12,27 @@
 
 namespace {
 
+// Writes the level as level.map and draws its plan 800 pixels wide; the level's text in `text`.
+picture plan800(const gamemap& m, std::string& text)
+{
+    std::ostringstream out;
+    m.save_map(out);
+    text = out.str();
+    writefile("level.map", text);
+    toolrun r = run({"plan", "level.map", "--size", "800", "-o", "plan.png"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return readpng("plan.png");
+}
+
+// Where a place of a level 100 units across lands on its 800-pixel plan: the map starts 5 % of its
+// width in from the left and 12 % of its height down.
+struct planpixels
+{
+    double scale = 800.0 / (100 * (1 + 0.3) + 10);
+    int x(double wx) const { return int(0.05 * 100 * scale + wx * scale); }
+    int y(double wz) const { return int(0.12 * 100 * scale + wz * scale); }
+};
+
 TEST(plan, floors_points_and_islands_where_they_are)
 {
     workfolder w;
@@ -26,19 +47,14 @@ TEST(plan, floors_points_and_islands_where_they_are)
     m->connect_navpts(0, 1);
     m->connect_navpts(1, 0);
     m->place_navpt(2, v3d(80, 6, 80)); // cut off
-    std::ostringstream text;
-    m->save_map(text);
-    writefile("level.map", text.str());
-
-    toolrun r = run({"plan", "level.map", "--size", "800", "-o", "plan.png"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    picture p = readpng("plan.png");
+    std::string text;
+    picture p = plan800(*m, text);
     EXPECT_EQ(std::max(p.width, p.height), 800);
-    // The level's 100 units span the map, which starts 5 % of its width in from the left and 12 %
-    // of its height down: the middle of the floor is red, with no blue from the floor beneath.
-    double scale = 800.0 / (100 * (1 + 0.3) + 10);
-    auto px = [&](double x) { return int(0.05 * 100 * scale + x * scale); };
-    auto py = [&](double z) { return int(0.12 * 100 * scale + z * scale); };
+    // The level's 100 units span the map: the middle of the floor is red, with no blue from the
+    // floor beneath.
+    planpixels at;
+    auto px = [&](double x) { return at.x(x); };
+    auto py = [&](double z) { return at.y(z); };
     EXPECT_GT(p.red(px(50), py(40)), 120);
     EXPECT_EQ(p.blue(px(50), py(40)), 0);
     // The point cut off from the others is drawn in orange.
@@ -54,8 +70,8 @@ TEST(plan, floors_points_and_islands_where_they_are)
     EXPECT_EQ(run({"plan", "level.map", "-o", "plan.pdf"}).status, 0);
     EXPECT_EQ(readfile("plan.pdf").substr(0, 5), "%PDF-");
 
-    writefile("short.map", text.str().substr(0, 300));
-    r = run({"plan", "short.map", "-o", "short.png"});
+    writefile("short.map", text.substr(0, 300));
+    toolrun r = run({"plan", "short.map", "-o", "short.png"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("short.map:3:171: error: the file ends early, in quad 87, used"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("what was read is drawn"), std::string::npos) << r.err;
@@ -89,16 +105,11 @@ TEST(plan, blocked_links_and_unreached_items_are_marked)
     ASSERT_TRUE(m->place_object(item));
     item.pos = v3d(60, 0, 55); // beside point 1
     ASSERT_TRUE(m->place_object(item));
-    std::ostringstream text;
-    m->save_map(text);
-    writefile("level.map", text.str());
-
-    toolrun r = run({"plan", "level.map", "--size", "800", "-o", "plan.png"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    picture p = readpng("plan.png");
-    double scale = 800.0 / (100 * (1 + 0.3) + 10);
-    auto px = [&](double x) { return int(0.05 * 100 * scale + x * scale); };
-    auto py = [&](double z) { return int(0.12 * 100 * scale + z * scale); };
+    std::string text;
+    picture p = plan800(*m, text);
+    planpixels at;
+    auto px = [&](double x) { return at.x(x); };
+    auto py = [&](double z) { return at.y(z); };
     // The cross where the link meets the wall, and the link on either side of it, are red.
     for(double x : {40.0, 33.0, 47.0})
     {
