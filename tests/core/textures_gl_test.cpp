@@ -20,6 +20,9 @@ const std::string maintext = std::string(KVL_CONTENT_DIR) + "/maintext.dat";
 // Every mipmap level of the texture bound, RGBA, one level after another.
 std::vector<unsigned char> boundimage()
 {
+    // Mesa builds the mipmaps GL_GENERATE_MIPMAP asks for in its own time: without the finish, the
+    // first read of a new texture's smaller levels may see them still empty.
+    glFinish();
     std::vector<unsigned char> all;
     for(int level = 0;; ++level)
     {
