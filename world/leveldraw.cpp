@@ -313,13 +313,6 @@ void gamemap::draw_me2(v3dcamera cam, double fofs, int who, int sel)
     bool ownview = who >= 0 && who < numofteskers;
     if(ownview) cam = figureview(teskers[who]);
 
-    if(hasskybox)
-    {
-        v3dcamera centred = cam;
-        centred.x = centred.y = centred.z = 0;
-        draw_model(skybox, centred, -1, skyboxscale);
-    }
-
     apply_camera(cam);
     cacheof(*this).levelquads.draw(mapquads, numofmapquads, sel);
     draw_objects(*this, cam, fofs);
@@ -332,6 +325,21 @@ void gamemap::draw_me2(v3dcamera cam, double fofs, int who, int sel)
         if(vdist(t.pos, cam) < draw_teskerdist) t.draw_me(cam, fofs);
     }
     if(fromeyes) teskers[who].draw_me_special(cam, fofs);
+
+    // The sky box comes last: it writes its depth like the rest, so each pixel still shows the
+    // nearer of the sky and the level, but the sky is only textured where nothing nearer stands.
+    // What later drawing finds (texture, colour, texture coordinates, matrix) stays as the level
+    // left it.
+    if(hasskybox)
+    {
+        v3dcamera centred = cam;
+        centred.x = centred.y = centred.z = 0;
+        glPushAttrib(GL_CURRENT_BIT | GL_TEXTURE_BIT);
+        glPushMatrix();
+        draw_model(skybox, centred, -1, skyboxscale);
+        glPopMatrix();
+        glPopAttrib();
+    }
 }
 
 void gamemap::draw_barriers(v3dcamera cam, double, int sel)

@@ -90,16 +90,22 @@ TEST_F(leveldraw, quads_and_sky_box)
     v3dquad& q = map->mapquads[3];
     q = square(5, 0, 0, 1).quads[0];
     for(v3dpoint& p : q.points) p.z = -20;
+    // A green quad beyond the sky box's wall: the sky hides it, as the nearer of the two.
+    v3dquad& beyond = map->mapquads[4];
+    beyond = square(100, 0, 1, 0).quads[0];
+    for(v3dpoint& p : beyond.points) p = v3d(p.x - 300, p.y - 200, -700);
     map->skybox = square(20, 1, 0, 0);
     for(v3dpoint& p : map->skybox.quads[0].points) p.z = -10; // 50 times bigger: behind the level
     map->draw_me2(cam, 0.01, -1, -1);
     EXPECT_TRUE(isblue(pixel_at(400, 300)));
+    EXPECT_TRUE(isgreen(pixel_at(228, 386)));
     EXPECT_TRUE(isblack(pixel_at(100, 100))) << "no sky box while hasskybox is false";
 
     clear_frame();
     map->hasskybox = true;
     map->draw_me2(cam, 0.01, -1, -1);
     EXPECT_TRUE(isblue(pixel_at(400, 300)));
+    EXPECT_TRUE(isred(pixel_at(228, 386))) << "the sky box stands nearer than the quad beyond it";
     EXPECT_TRUE(isred(pixel_at(100, 100)));
 }
 
