@@ -99,12 +99,16 @@ FONT* loadglfont(const std::string& datafile, const std::string& object, float s
 
 void allegroGLinit()
 {
+    // The texture storage is chosen before the first font is made, so that every texture of the
+    // run is 8-bit RGBA: the driver then prepares the building of mipmaps for one format only,
+    // which costs a first frame about 60 ms on a software renderer for each format. A one-colour
+    // font stores the same values either way.
+    setuptextureformat();
     comicfont = loadglfont("font.dat", "font_comicfont", 320.0f);
     if(!comicfont) requirestartfile(failure("holds no usable font object \"font_comicfont\"", "font.dat"));
 
     glEnable(GL_DEPTH_TEST);
     setupview();
-    setuptextureformat();
     requirestartfile(load_texture_objects("maintext.dat", texturesetsize));
     setupdrawingstate();
 }

@@ -18,9 +18,11 @@ const int editortextures = 121; // "maintext.dat" objects 0..120
 void startmodeleditor(modeleditor& ed)
 {
     glEnable(GL_DEPTH_TEST);
+    // 8-bit RGBA storage before the font too: one texture format for the whole run (see
+    // allegroGLinit).
+    setuptextureformat();
     make_allegro_fnt(160.0f);
     setupview();
-    setuptextureformat();
 
     requirestartfile(load_texture_objects("maintext.dat", editortextures));
     clear_all_animations();
