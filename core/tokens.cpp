@@ -129,13 +129,38 @@ bool f_at_end(std::istream& in)
 int str_to_int(const std::string& s) { return parse_int(s); }
 float str_to_float(const std::string& s) { return parse_float(s); }
 
+namespace {
+
+// The value of a token of one to seven digits after an optional '-', in `v`; false for any other
+// token. Such a number is exact in int and in float alike, so every rule of reading gives it.
+inline bool short_whole(std::string_view s, int& v)
+{
+    const char* p = s.data();
+    const char* last = p + s.size();
+    bool negative = p != last && *p == '-';
+    if(negative) ++p;
+    if(p == last || last - p > 7) return false;
+    int value = 0;
+    for(; p != last; ++p)
+    {
+        unsigned digit = unsigned(*p - '0');
+        if(digit > 9) return false;
+        value = value * 10 + int(digit);
+    }
+    v = negative ? -value : value;
+    return true;
+}
+
+} // namespace
+
 int parse_int(std::string_view s)
 {
-    // The common token, digits after an optional '-', read by the library: the same value as the
-    // general rule below, saturated when it leaves the int range.
+    // The common tokens, a few digits, and then digits after an optional '-' read by the library:
+    // the same value as the general rule below, saturated when it leaves the int range.
     const char* first = s.data();
     const char* last = first + s.size();
     if(s.size() == 1 && unsigned(*first - '0') < 10) return *first - '0';
+    if(int v = 0; short_whole(s, v)) return v;
     if(first != last && (*first != '-' || s.size() > 1))
     {
         int whole = 0;
@@ -248,6 +273,8 @@ float parse_float(std::string_view s)
 {
     size_t n = s.size();
     if(n == 1 && unsigned(s[0] - '0') < 10) return float(s[0] - '0');
+    // Most tokens of a level are whole numbers of a few digits ("-140"); "-0" is negated zero.
+    if(int whole = 0; short_whole(s, whole)) return whole == 0 && s[0] == '-' ? -0.0f : float(whole);
     // One look at the characters: where the last full stop stands, whether a letter of an
     // exponent or a sign past the first character is among them.
     size_t point = std::string_view::npos;
