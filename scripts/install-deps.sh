@@ -13,6 +13,8 @@ packages=(
   assimp-utils assimp-testmodels
   libfreetype-dev fonts-comic-neue
   xvfb xdotool x11-apps imagemagick
+  # the close button's message (WM_DELETE_WINDOW) that the end-to-end tests send to the editors
+  python3-xlib
   dpkg-dev lintian desktop-file-utils man-db
   # clang and its runtime (libFuzzer and the sanitizers) from Debian's default LLVM: the unversioned
   # libclang-rt-dev always names the runtime of the version that clang does.

@@ -114,6 +114,8 @@ prepare_work()
 # (e.g. launch=(bash -c 'ulimit -f 4; exec "$@"' limited)).
 start_program()
 {
+    # A program that a failed check left running would take the pointer and the keys of the next.
+    stop_program
     rm -f "$framefile"
     (cd "$work" && KVL_FRAMEFILE=$framefile exec ${launch[@]+"${launch[@]}"} "$KVL_BUILD_DIR/$1" "${@:2}" \
         >"$work/stdout.txt" 2>"$work/stderr.txt") &

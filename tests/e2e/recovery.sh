@@ -13,8 +13,11 @@ modeltitle='KVL 3 Model Editor'
 ended_promptly()
 {
     local at started
-    frame_read; at=$frame_no
     started=$(date +%s%N)
+    # The frame shown is read right before the signal, with nothing started in between: the name
+    # prompt's frames are short on a fast machine, and a process started between the two would let
+    # several of them pass before the signal is sent.
+    frame_read; at=$frame_no
     kill "-$1" "$program_pid"
     wait_exit
     frame_read
