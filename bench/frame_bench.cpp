@@ -132,7 +132,7 @@ v3dcamera hallcamera(const gamemap& m)
         if(d < best)
         {
             best = d;
-            cam = v3dcamera{c.x, c.y + walkerbuild::eyeheight, c.z, 0, 0};
+            cam = v3dcamera{c.x, c.y + eyeheight, c.z, 0, 0};
         }
     }
     return cam;

@@ -2,6 +2,8 @@
 // their tokens, and the report in the order of the text.
 #include "core/check.h"
 
+#include "core/tokens.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -19,11 +21,8 @@ const char* severity_word(severity s)
 
 std::string summary_counts(const checkreport& r)
 {
-    auto count = [](int n, const char* one, const char* many) {
-        return std::to_string(n) + " " + (n == 1 ? one : many);
-    };
-    std::string s = count(r.errors, "error", "errors") + ", " + count(r.warnings, "warning", "warnings");
-    if(r.notes) s += ", " + count(r.notes, "note", "notes");
+    std::string s = counted(r.errors, "error", "errors") + ", " + counted(r.warnings, "warning", "warnings");
+    if(r.notes) s += ", " + counted(r.notes, "note", "notes");
     return s;
 }
 

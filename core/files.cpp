@@ -17,18 +17,27 @@ bool file_exists(const std::string& path)
     return !path.empty() && stat(host_path(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-filestamp stamp_file(const std::string& path)
+namespace {
+
+filestamp stampof(const struct stat& st)
 {
     filestamp s;
-    struct stat st;
-    if(path.empty() || stat(host_path(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
     s.exists = true;
+    s.regular = S_ISREG(st.st_mode);
     s.device = st.st_dev;
     s.inode = st.st_ino;
-    s.size = st.st_size;
-    s.seconds = st.st_mtim.tv_sec;
-    s.nanoseconds = st.st_mtim.tv_nsec;
+    s.size = (unsigned long long)st.st_size;
+    s.modified = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
     return s;
+}
+
+} // namespace
+
+filestamp stamp_file(const std::string& path)
+{
+    struct stat st;
+    if(path.empty() || stat(host_path(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return filestamp();
+    return stampof(st);
 }
 
 std::string working_folder()
@@ -43,18 +52,11 @@ bool folder_exists(const std::string& path)
     return !path.empty() && stat(host_path(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-fileidentity file_identity(const std::string& path)
+filestamp file_identity(const std::string& path)
 {
-    fileidentity id;
     struct stat st;
-    if(path.empty() || lstat(host_path(path).c_str(), &st) != 0) return id;
-    id.exists = true;
-    id.regular = S_ISREG(st.st_mode);
-    id.device = st.st_dev;
-    id.inode = st.st_ino;
-    id.size = (unsigned long long)st.st_size;
-    id.modified = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
-    return id;
+    if(path.empty() || lstat(host_path(path).c_str(), &st) != 0) return filestamp();
+    return stampof(st);
 }
 
 namespace {

@@ -29,44 +29,33 @@ struct rootfolder
     bool locate(const std::string& stored, std::string& host) const;
 };
 
-// What a file is on disk, to tell whether it changed since it was read: the file a path leads to,
-// its size and modification time. Taken with one stat, never by reading the file.
+// What a file is on disk, to tell whether it changed since it was read or written: which file it
+// is (device and inode), its size and its modification time. Taken with one stat, never by
+// reading the file.
 struct filestamp
 {
-    bool exists = false; // a regular file is there
-    unsigned long long device = 0, inode = 0;
-    long long size = 0;
-    long long seconds = 0, nanoseconds = 0; // modified
-    bool operator==(const filestamp& b) const
+    bool exists = false;  // something is there
+    bool regular = false; // a regular file
+    unsigned long long device = 0, inode = 0, size = 0;
+    long long modified = 0; // nanoseconds
+    bool operator==(const filestamp& o) const
     {
-        return exists == b.exists && device == b.device && inode == b.inode && size == b.size &&
-               seconds == b.seconds && nanoseconds == b.nanoseconds;
+        return exists == o.exists && regular == o.regular && device == o.device && inode == o.inode &&
+               size == o.size && modified == o.modified;
     }
-    bool operator!=(const filestamp& b) const { return !(*this == b); }
+    bool operator!=(const filestamp& o) const { return !(*this == o); }
 };
-// The stamp of the regular file at `path` (stored form); not `exists` when there is none.
+// The stamp of the regular file at `path` (stored form, links followed); not `exists` when there is
+// none.
 filestamp stamp_file(const std::string& path);
 
 // A folder of that (stored) name exists.
 bool folder_exists(const std::string& path);
 
 // Which file a name holds now, the name itself (a link is not followed): a file replaced by a save,
-// removed, or changed in place has another identity. `exists` is false when there is nothing of
-// that name.
-struct fileidentity
-{
-    bool exists = false;
-    bool regular = false;
-    unsigned long long device = 0, inode = 0, size = 0;
-    long long modified = 0; // nanoseconds
-    bool operator==(const fileidentity& o) const
-    {
-        return exists == o.exists && regular == o.regular && device == o.device && inode == o.inode &&
-               size == o.size && modified == o.modified;
-    }
-    bool operator!=(const fileidentity& o) const { return !(*this == o); }
-};
-fileidentity file_identity(const std::string& path);
+// removed, or changed in place has another stamp. `exists` is false when there is nothing of that
+// name.
+filestamp file_identity(const std::string& path);
 // The two names lead to one file (links followed); for names of no file, the same name ("./a.map"
 // and "a.map").
 bool same_file(const std::string& a, const std::string& b);

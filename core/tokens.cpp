@@ -325,6 +325,11 @@ float parse_float(std::string_view s)
     return result;
 }
 
+std::string counted(long n, const std::string& one, const std::string& many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 std::string float_text(double v)
 {
     if(!std::isfinite(v)) return "0";

@@ -54,6 +54,12 @@ void f_int_put(std::ostream& out, int v, char sep);
 void f_flag_put(std::ostream& out, bool v, char sep);
 void f_float_put(std::ostream& out, double v, char sep);
 void f_str_put(std::ostream& out, const std::string& s, char sep);
+// Six significant digits keep the tenths of numbers below this magnitude: a level's coordinates
+// stay below it, so that what stands at eye height (6.3) above a floor keeps that height.
+const float levelcoordlimit = 100000.0f;
+
+// A count with its word, for messages: "1 quad", "12 quads".
+std::string counted(long n, const std::string& one, const std::string& many);
 
 // Drops the last character, if any (the prompt's Backspace).
 std::string& del_one2(std::string& s);

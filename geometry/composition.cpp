@@ -77,13 +77,8 @@ void splice_models_special(v3dmodel& dst, const v3dmodel& src)
 v3dquad mirrored_quad(const v3dquad& q)
 {
     v3dquad r = q;
-    for(int c = 0; c < 4; ++c)
-    {
-        r.points[c] = q.points[3 - c];
-        r.points[c].x = -r.points[c].x;
-        r.texcoords[c][0] = q.texcoords[3 - c][0];
-        r.texcoords[c][1] = q.texcoords[3 - c][1];
-    }
+    for(v3dpoint& p : r.points) p.x = -p.x;
+    mirror_corner_order(r);
     return r;
 }
 

@@ -34,9 +34,10 @@ void set_model_as_part(v3dmodel& dst, const v3dmodel& src, int first, int last);
 // Copies every used quad of src over the quad of dst at the same index; dst's placement stays.
 void splice_models(v3dmodel& dst, const v3dmodel& src);
 
-// The reflection of q across the plane x = 0: every x negated and the corner order reversed, so
-// that it still faces outwards; texture coordinates go with their corners (the texture shows
-// mirrored, as in a mirror), texture, colours and flags stay.
+// The reflection of q across the plane x = 0: every x negated and the corners in a mirrored quad's
+// order (mirror_corner_order), so that it still faces outwards along the same diagonal; texture
+// coordinates go with their corners (the texture shows mirrored, as in a mirror), texture,
+// colours and flags stay.
 v3dquad mirrored_quad(const v3dquad& q);
 
 // What mirror_part did: the part mirrored and the part written into (the same part when it holds

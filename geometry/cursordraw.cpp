@@ -1,5 +1,5 @@
 // cursordraw.cpp: drawing the 3D cursor cross and the model editor's marks.
-#include "geometry/cursor3d.h"
+#include "geometry/cursordraw.h"
 
 #include "core/textures.h"
 #include "geometry/modeldraw.h"

@@ -38,6 +38,39 @@ v3dpoint avgpoint(const v3dpoint* p)
     return v3d(x / 4, y / 4, z / 4);
 }
 
+float component(v3dpoint p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+v3dpoint along(int axis, double d) { return axis == 0 ? v3d(d, 0, 0) : axis == 1 ? v3d(0, d, 0) : v3d(0, 0, d); }
+v3dpoint lowest(v3dpoint a, v3dpoint b) { return v3dpoint{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
+v3dpoint highest(v3dpoint a, v3dpoint b) { return v3dpoint{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+
+bool worldbox::holds(v3dpoint p) const
+{
+    return p.x >= lo.x - boxslack && p.x <= hi.x + boxslack && p.y >= lo.y - boxslack && p.y <= hi.y + boxslack &&
+           p.z >= lo.z - boxslack && p.z <= hi.z + boxslack;
+}
+
+void worldbox::take(v3dpoint p)
+{
+    lo = lowest(lo, p);
+    hi = highest(hi, p);
+}
+
+v3dpoint worldbox::middle() const { return v3d((double(lo.x) + hi.x) / 2, (double(lo.y) + hi.y) / 2, (double(lo.z) + hi.z) / 2); }
+v3dpoint worldbox::size() const { return v3d(double(hi.x) - lo.x, double(hi.y) - lo.y, double(hi.z) - lo.z); }
+
+worldbox emptybox()
+{
+    const float far = 3.0e38f;
+    return worldbox{v3dpoint{far, far, far}, v3dpoint{-far, -far, -far}};
+}
+
+worldbox box_around(const v3dpoint* points, int count)
+{
+    worldbox b = emptybox();
+    for(int i = 0; i < count; ++i) b.take(points[i]);
+    return b;
+}
+
 float max4(float a, float b, float c, float d) { return std::max(std::max(a, b), std::max(c, d)); }
 
 float minx(const v3dpoint* p) { return std::min(std::min(p[0].x, p[1].x), std::min(p[2].x, p[3].x)); }

@@ -30,6 +30,32 @@ v3dpoint pdifference(v3dpoint a, v3dpoint b);
 v3dpoint psum(v3dpoint a, v3dpoint b);
 v3dpoint scalemult(v3dpoint p, double s);
 
+// A coordinate by its axis: 0 x, 1 y, 2 z; and the vector of length d along an axis.
+float component(v3dpoint p, int axis);
+v3dpoint along(int axis, double d);
+// The smaller and the larger of each coordinate of two points.
+v3dpoint lowest(v3dpoint a, v3dpoint b);
+v3dpoint highest(v3dpoint a, v3dpoint b);
+
+const float boxslack = 0.001f; // a point this near a side of a box lies on it, rounding and all
+
+// An axis-aligned box: lo holds the smallest coordinates, hi the largest. The empty box holds
+// nothing and grows to the first point it takes.
+struct worldbox
+{
+    v3dpoint lo, hi;
+    // The point lies inside or on the boundary.
+    bool holds(v3dpoint p) const;
+    // Grows to hold p.
+    void take(v3dpoint p);
+    bool empty() const { return lo.x > hi.x; }
+    v3dpoint middle() const;
+    v3dpoint size() const;
+};
+worldbox emptybox();
+// The smallest box around `count` points (empty for none).
+worldbox box_around(const v3dpoint* points, int count);
+
 // Transforms as OpenGL's fixed pipeline builds them, for drawing that places vertices itself.
 // A 4 x 4 matrix, column-major as OpenGL keeps it; products apply the right-hand factor first.
 struct mat4

@@ -1,6 +1,8 @@
 // model.cpp: the cleared model and the model roster.
 #include "geometry/model.h"
 
+#include <utility>
+
 v3dmodel models[numofmodels];
 
 void clear_quad(v3dquad& q) { q = v3dquad(); }
@@ -26,4 +28,12 @@ bool samemodel(const v3dmodel& a, const v3dmodel& b)
     for(int i = 0; i < numofmodelquads; ++i)
         if(!samequad(a.quads[i], b.quads[i])) return false;
     return true;
+}
+
+void mirror_corner_order(v3dpoint corners[4]) { std::swap(corners[1], corners[3]); }
+
+void mirror_corner_order(v3dquad& q)
+{
+    mirror_corner_order(q.points);
+    std::swap(q.texcoords[1], q.texcoords[3]);
 }

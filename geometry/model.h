@@ -33,6 +33,12 @@ void clear_model(v3dmodel& m);
 // Resets one quad to the cleared values.
 void clear_quad(v3dquad& q);
 
+// A quad reflected in a plane takes its corners in the order 0, 3, 2, 1: it faces out again and is
+// still drawn split along the diagonal from corner 0 to corner 2. Texture coordinates go with
+// their corners.
+void mirror_corner_order(v3dpoint corners[4]);
+void mirror_corner_order(v3dquad& q);
+
 // Every field alike (what a model file keeps of a quad and what a level file keeps of a free quad).
 bool samequad(const v3dquad& a, const v3dquad& b);
 // Every quad and the placement alike.

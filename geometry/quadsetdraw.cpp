@@ -51,11 +51,12 @@ void quadsetdrawing::gather(int sel)
     lastfollow = gathered ? followed::regathered : followed::inturn;
 }
 
-void quadsetdrawing::follow(const v3dquad* quads, int count, int sel)
+void quadsetdrawing::follow(const v3dquad* quads, int count, int sel, std::uint64_t now)
 {
     lastfollow = gathered ? followed::unchanged : followed::inturn;
     if(!made || copy.size() != size_t(count))
     {
+        revision = now;
         copy.resize(size_t(count));
         for(int i = 0; i < count; ++i) copyquad(copy[size_t(i)], quads[i]);
         ties.reset(copy.data(), count);
@@ -63,6 +64,9 @@ void quadsetdrawing::follow(const v3dquad* quads, int count, int sel)
         gather(sel);
         return;
     }
+    bool moved = now == 0 || now != revision;
+    revision = now;
+    if(sel == selected && !moved) return;
     const size_t bytes = size_t(count) * sizeof(v3dquad);
     if(sel == selected && std::memcmp(copy.data(), quads, bytes) == 0) return;
 
@@ -106,9 +110,9 @@ void quadsetdrawing::follow(const v3dquad* quads, int count, int sel)
     }
 }
 
-void quadsetdrawing::draw(const v3dquad* quads, int count, int sel)
+void quadsetdrawing::draw(const v3dquad* quads, int count, int sel, std::uint64_t now)
 {
-    follow(quads, count, sel);
+    follow(quads, count, sel, now);
     if(!gathered)
     {
         for(int i = 0; i < count; ++i)

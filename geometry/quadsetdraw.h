@@ -6,6 +6,7 @@
 #include "geometry/model.h"
 #include "geometry/quadgroups.h"
 
+#include <cstdint>
 #include <vector>
 
 // Draws a table of quads as drawing each used one in turn with draw_v3dquad(q, i == sel, true)
@@ -25,8 +26,10 @@ public:
     quadsetdrawing& operator=(const quadsetdrawing&) = delete;
 
     // Draws quads[0..count) in the current model-view matrix. Leaves the texture binding, colour,
-    // texture coordinates and alpha test as drawing them in turn leaves them.
-    void draw(const v3dquad* quads, int count, int sel);
+    // texture coordinates and alpha test as drawing them in turn leaves them. `revision` is the
+    // table's revision (history.h), 0 where none is kept: while it stays what it was at the last
+    // draw, the table is taken as unchanged without comparing it.
+    void draw(const v3dquad* quads, int count, int sel, std::uint64_t revision = 0);
 
     // How the last draw followed the table.
     enum class followed
@@ -46,9 +49,10 @@ private:
     quadbuffer buffer;
     bool made = false, gathered = false;
     int selected = -1;
+    std::uint64_t revision = 0; // of the table as the buffer shows it
     int lastdrawn = -1; // the last used quad but the selected one
     followed lastfollow = followed::unchanged;
 
-    void follow(const v3dquad* quads, int count, int sel);
+    void follow(const v3dquad* quads, int count, int sel, std::uint64_t now);
     void gather(int sel);
 };

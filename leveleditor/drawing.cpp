@@ -4,10 +4,11 @@
 #include "core/display.h"
 #include "core/timing.h"
 #include "geometry/animdraw.h"
-#include "geometry/cursor3d.h"
+#include "geometry/cursordraw.h"
 #include "geometry/modeldraw.h"
 #include "shell/shelldraw.h"
 #include "world/cubedraw.h"
+#include "world/leveldraw.h"
 
 #include <allegro.h>
 #include <GL/gl.h>
@@ -50,8 +51,8 @@ void drawnavview(leveleditor& ed)
 {
     glLoadIdentity();
     hudprintf(comicfont, -0.9f, -0.9f, hudz, 255, 255, 255, "Nav Selected: %d", ed.selectednavpt);
-    ed.themap->draw_navpts(ed.camera, fofs, ed.selectednavpt);
-    ed.themap->draw_barriers(ed.camera, fofs, ed.markedbarrier);
+    draw_navpts(*ed.themap, ed.camera, fofs, ed.selectednavpt);
+    draw_barriers(*ed.themap, ed.camera, fofs, ed.markedbarrier);
     drawnavmarks(ed);
     draw_3dmouse2(navplacingpoint(ed), ed.camera);
     if(ed.connectfrom >= 0)
@@ -103,7 +104,7 @@ void drawlevel(leveleditor& ed)
 {
     if(!ed.shell.candraw) return;
     glLoadIdentity();
-    ed.themap->draw_me2(ed.camera, fofs, -1, ed.markedquad);
+    draw_me2(*ed.themap, ed.camera, fofs, -1, ed.markedquad);
 }
 
 void drawmodeview(leveleditor& ed)

@@ -83,14 +83,6 @@ void filecommands(leveleditor& ed)
     if(key[KEY_F9]) savecubeset(ed);
     if(key[KEY_F10]) loadcubeset(ed);
     if(key[KEY_F2]) savedocument(ed.shell, "Save As: ");
-    if(key[KEY_F3])
-    {
-        // A level loaded drops the selection, which named the slots of the level before.
-        bool saved = ed.shell.fileevent;
-        ed.shell.fileevent = false;
-        loaddocument(ed.shell, "Load Map: ");
-        if(ed.shell.fileevent) dropselection(ed);
-        ed.shell.fileevent = ed.shell.fileevent || saved;
-    }
+    if(key[KEY_F3]) loaddocument(ed.shell, "Load Map: ");
     piececommands(ed);
 }

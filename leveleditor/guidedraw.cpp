@@ -4,7 +4,7 @@
 
 #include "core/display.h"
 #include "core/textures.h"
-#include "geometry/cursor3d.h"
+#include "geometry/cursordraw.h"
 #include "geometry/modeldraw.h"
 
 #include <GL/gl.h>

@@ -26,13 +26,7 @@ std::string numbertext(v3dpoint p, const char* between)
 
 v3dpoint cubesize(const v3dcube& c)
 {
-    v3dpoint lo = c.vertices[0], hi = c.vertices[0];
-    for(const v3dpoint& v : c.vertices)
-    {
-        lo = v3d(std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z));
-        hi = v3d(std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z));
-    }
-    return v3d(double(hi.x) - lo.x, double(hi.y) - lo.y, double(hi.z) - lo.z);
+    return box_around(c.vertices, numofcubecorners).size();
 }
 
 // Short enough for the top right: "Connect 3 to 4" at the middle of the view names the points.
@@ -42,7 +36,7 @@ std::string linkline(const leveleditor& ed)
     for(int i : {ed.connectfrom, ed.selectednavpt})
         if(m.navpts[i].type < 0) return "Link: " + std::to_string(i) + " not placed";
     const navpt &p = m.navpts[ed.connectfrom], &q = m.navpts[ed.selectednavpt];
-    double length = vdist(v3d(p.x, p.y, p.z), v3d(q.x, q.y, q.z));
+    double length = vdist(navpt_position(p), navpt_position(q));
     return "Link length " + float_text(std::round(length * 10) / 10);
 }
 
@@ -50,7 +44,7 @@ std::string selectionline(const leveleditor& ed)
 {
     const selectionstate& s = ed.selection;
     if(s.stage == selectionnone) return "Selection: click two corners of a box (left button)";
-    v3dpoint size = boxsize(s.box);
+    v3dpoint size = s.box.size();
     v3dpoint cells = v3d(size.x / gridstep, size.y / gridstep, size.z / gridstep);
     std::string line = "Selection " + numbertext(cells, " x ") + " cells (" + numbertext(size, " x ") +
                        "): " + entries_text(*ed.themap, s.held);

@@ -14,6 +14,7 @@
 #include "world/objects.h"
 #include "world/walker.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,7 +31,6 @@ const float cubeexpandstep = 2.5f;   // E / K with the wheel, scaled by stepfact
 const int lastfacetexture = numofmaskflags - 1; // face textures stay inside the mask table (-1 .. 199)
 const int lastmodelindex = numofmodels - 1;
 const int lastnavpt = numofnavpts - 1;
-const float navpteyeheight = 6.3f;   // navigation points and spawns sit this high above the cell floor
 const double objectturnstep = 45.0;  // R, F, V in object mode
 const int modelbrowsercolumns = 10;  // the model browser's tiles are larger than the textures'
 const char facetexturepick[] = "face texture"; // the browsers' picks: the texture of a face (its slot)
@@ -67,18 +67,19 @@ struct walkmode
 {
     bool on = false;
     walker body;
-    walkbarriers barriers;   // the level's barriers, gathered when the walk starts
+    walkbarriers barriers;   // the level's barriers, gathered again when their revision moves
+    std::uint64_t barriersrevision = 0;
     v3dpoint start;          // where the walk began: a fall through the level ends back here
     v3dpoint lastground;     // where the walker last stood
     int spawn = -1;          // the spawn barrier Alt+P last walked from
 };
 
 // What navigation mode marks (cut-off points, blocked links, unreached items), found again only
-// when the points, barriers or objects change.
+// when the revisions of the points, barriers or objects moved.
 struct navmarks
 {
-    navfindings found;
-    std::vector<float> seen; // what they were found from
+    std::optional<navfindings> found;
+    std::uint64_t seen[3] = {}; // the revisions of the points, barriers and objects they were found from
 };
 
 // The route G shows in navigation mode, from the selected point to the point nearest the cursor.
@@ -141,7 +142,7 @@ struct leveleditor
     std::function<void(int& dx, int& dy)> pointermovement;
     texturesetloader loadtextures;   // makes a texture set's textures (start-up sets it); without one none are made
     texturesetloader maketextures;   // loadtextures, noting the set's file for the watch (maketextureset)
-    shownfiles shown;                // the files behind the models, sky box and texture set shown
+    sourcefiles sources;             // the files the models, sky box and texture set shown were read from
     std::function<void(int model, const tilebox& box)> drawmodeltile; // the model browser's tiles (start-up sets it)
 };
 

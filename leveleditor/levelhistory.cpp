@@ -47,35 +47,40 @@ bool samenavpt(const navpt& a, const navpt& b)
 
 void watchlevel(history& h, gamemap& m, const texturesetloader* textures)
 {
-    h.watcharray<v3dquad>(m.mapquads, numofmapquads, samequad);
-    h.watcharray<mapbarrier>(m.barriers, numofbarriers, samebarrier);
-    h.watcharray<gameobject>(m.objects, numofobjects, sameobject).restored = [&m](size_t i) {
-        start_object_animations(m.objects[i]);
-    };
-    h.watcharray<navpt>(m.navpts, numofnavpts, samenavpt);
+    levelrevisions& r = m.revisions;
+    r.quads = r.barriers = r.objects = r.navpts = r.skybox = r.textureset = r.modeltable = 1;
+    h.watcharray<v3dquad>(m.mapquads, numofmapquads, samequad).revision = &r.quads;
+    h.watcharray<mapbarrier>(m.barriers, numofbarriers, samebarrier).revision = &r.barriers;
+    auto& objects = h.watcharray<gameobject>(m.objects, numofobjects, sameobject);
+    objects.revision = &r.objects;
+    objects.restored = [&m](size_t i) { start_object_animations(m.objects[i]); };
+    h.watcharray<navpt>(m.navpts, numofnavpts, samenavpt).revision = &r.navpts;
     h.watch<skyboxentry>(
         1, [&m](size_t) { return skyboxentry{m.hasskybox, m.skybox}; },
         [&m](size_t, const skyboxentry& e) {
             m.hasskybox = e.has;
             m.skybox = e.box;
         },
-        [](const skyboxentry& a, const skyboxentry& b) { return a.has == b.has && (!a.has || samemodel(a.box, b.box)); });
-    h.watch<texturesetentry>(
-         1, [&m](size_t) { return texturesetentry{m.alttextures, m.alttexname}; },
-         [&m](size_t, const texturesetentry& e) {
-             m.alttextures = e.has;
-             m.alttexname = e.name;
-         },
-         [](const texturesetentry& a, const texturesetentry& b) { return a.has == b.has && a.name == b.name; })
-        .restored = [&m, textures](size_t) { m.load_alternate_textures(textures ? *textures : texturesetloader()); };
-    h.watch<modeltableentry>(
+        [](const skyboxentry& a, const skyboxentry& b) { return a.has == b.has && (!a.has || samemodel(a.box, b.box)); })
+        .revision = &r.skybox;
+    auto& textureset = h.watch<texturesetentry>(
+        1, [&m](size_t) { return texturesetentry{m.alttextures, m.alttexname}; },
+        [&m](size_t, const texturesetentry& e) {
+            m.alttextures = e.has;
+            m.alttexname = e.name;
+        },
+        [](const texturesetentry& a, const texturesetentry& b) { return a.has == b.has && a.name == b.name; });
+    textureset.revision = &r.textureset;
+    textureset.restored = [&m, textures](size_t) { m.load_alternate_textures(textures ? *textures : texturesetloader()); };
+    auto& modeltable = h.watch<modeltableentry>(
          numofmodels, [&m](size_t i) { return modeltableentry{m.custommodels[i], m.custommodelfiles[i]}; },
          [&m](size_t i, const modeltableentry& e) {
              m.custommodels[i] = e.first;
              m.custommodelfiles[i] = e.second;
          },
-         [](const modeltableentry& a, const modeltableentry& b) { return a == b; })
-        .restored = [&m](size_t i) {
+         [](const modeltableentry& a, const modeltableentry& b) { return a == b; });
+    modeltable.revision = &r.modeltable;
+    modeltable.restored = [&m](size_t i) {
         if(m.custommodels[i]) m.load_custom_model(int(i));
     };
 }

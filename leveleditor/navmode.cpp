@@ -6,12 +6,12 @@
 
 #include <allegro.h>
 #include <cstdio>
-#include <cstring>
+#include <algorithm>
 #include <string>
 
 v3dpoint navplacingpoint(const leveleditor& ed)
 {
-    return v3d(ed.cursor.x + 5, ed.cursor.y + navpteyeheight, ed.cursor.z + 5);
+    return v3d(ed.cursor.x + 5, ed.cursor.y + eyeheight, ed.cursor.z + 5);
 }
 
 void navcommands(leveleditor& ed)
@@ -73,40 +73,17 @@ std::string routetext(const leveleditor& ed)
     return "Route " + ends + ": " + std::to_string(n) + (n == 1 ? " link, " : " links, ") + length + " units";
 }
 
-namespace {
-
-// Every value the marks are found from: points and links, barriers, and where the items stand.
-std::vector<float> markinputs(const gamemap& m)
-{
-    std::vector<float> v;
-    v.reserve(numofnavpts * 14 + numofbarriers * 13 + numofobjects * 6);
-    for(const navpt& n : m.navpts)
-    {
-        v.insert(v.end(), {n.x, n.y, n.z, float(n.type)});
-        for(int l : n.links) v.push_back(float(l));
-    }
-    for(const mapbarrier& b : m.barriers)
-    {
-        v.push_back(float(b.type));
-        for(const v3dpoint& c : b.corners) v.insert(v.end(), {c.x, c.y, c.z});
-    }
-    for(const gameobject& o : m.objects)
-        v.insert(v.end(), {float(o.model), float(o.kind), float(o.subtype), o.pos.x, o.pos.y, o.pos.z});
-    return v;
-}
-
-} // namespace
-
 const navfindings& navigationmarks(leveleditor& ed)
 {
-    std::vector<float> now = markinputs(*ed.themap);
-    if(now.size() != ed.marks.seen.size() ||
-       std::memcmp(now.data(), ed.marks.seen.data(), now.size() * sizeof(float)) != 0)
+    const levelrevisions& r = ed.themap->revisions;
+    const std::uint64_t now[3] = {r.navpts, r.barriers, r.objects};
+    bool known = now[0] && now[1] && now[2];
+    if(!known || !ed.marks.found || !std::equal(now, now + 3, ed.marks.seen))
     {
         ed.marks.found = find_navigation_problems(*ed.themap);
-        ed.marks.seen = std::move(now);
+        std::copy(now, now + 3, ed.marks.seen);
     }
-    return ed.marks.found;
+    return *ed.marks.found;
 }
 
 void navselection(leveleditor& ed)

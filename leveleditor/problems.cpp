@@ -14,11 +14,6 @@
 
 namespace {
 
-problemlevel levelof(severity s)
-{
-    return s == severity::error ? problemlevel::error : s == severity::warning ? problemlevel::warning : problemlevel::note;
-}
-
 v3dpoint middle(const v3dpoint* corners)
 {
     v3dpoint sum;
@@ -32,7 +27,6 @@ std::string placetext(v3dpoint p)
            float_text(std::round(p.z * 10) / 10);
 }
 
-float cellof(float v) { return float(std::floor(v / gridstep + 1e-4f) * gridstep); }
 
 } // namespace
 
@@ -48,7 +42,7 @@ std::string problemcount(const checkreport& r)
     std::string s;
     auto add = [&](int n, const char* one, const char* many) {
         if(n == 0) return;
-        s += (s.empty() ? "" : ", ") + std::to_string(n) + " " + (n == 1 ? one : many);
+        s += (s.empty() ? "" : ", ") + counted(n, one, many);
     };
     add(r.errors, "error", "errors");
     add(r.warnings, "warning", "warnings");
@@ -81,7 +75,7 @@ void openproblems(leveleditor& ed)
         v3dpoint p;
         std::string where = "line " + std::to_string(m.line);
         if(problemplace(*ed.themap, m, p)) where += ", at " + placetext(p);
-        rows.push_back(problemrow{levelof(m.level), m.text, where});
+        rows.push_back(problemrow{m.level, m.text, where});
     }
     std::string name = ed.shell.docfile.empty() ? "the new level" : shownname(ed.shell.docfile);
     leveleditor* e = &ed;
@@ -122,7 +116,7 @@ void gotoproblem(leveleditor& ed, const checkmessage& m)
     to.angx = float(problemtilt);
     ed.flight = cameraflight{true, ed.camera, to, 0};
 
-    ed.cursor = v3d(cellof(p.x), cellof(p.y), cellof(p.z));
+    ed.cursor = cell_of(p, gridstep);
     ed.markedquad = ed.markedbarrier = -1;
     if(m.entry == "navigation point" && navpt_in_use(map, m.index))
     {

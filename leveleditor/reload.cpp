@@ -10,42 +10,40 @@
 
 namespace {
 
-const char skykey[] = "sky box";
-const char texturekey[] = "texture set";
-const char modelkey[] = "model ";
+// What the level editor watches, as the watch tells them apart.
+enum watchedkind { watchedmodel, watchedsky, watchedtextures };
 
 // What the editor shows from files now, each with the stamp it was read with.
-std::vector<watchedfile> shownnow(const leveleditor& ed)
+std::vector<watchedfile> sourcesnow(const leveleditor& ed)
 {
     const gamemap& m = *ed.themap;
-    const shownfiles& s = ed.shown;
+    const sourcefiles& s = ed.sources;
     std::vector<watchedfile> files;
     for(int i = 0; i < numofmodels; ++i)
     {
         const std::string& path = m.custommodelfiles[i];
         // A path the level may not open is never read, so never read again.
         if(m.custommodels[i] && is_inside_working_folder(path))
-            files.push_back({modelkey + std::to_string(i), path, model_read_stamp(i, path)});
+            files.push_back({watchedmodel, i, path, model_read_stamp(i, path)});
     }
     if(m.hasskybox && s.skyboxread && samemodel(m.skybox, *s.skyboxread))
-        files.push_back({skykey, s.skyboxfile, s.skyboxstamp});
+        files.push_back({watchedsky, 0, s.skyboxfile, s.skyboxstamp});
     if(m.alttextures && m.alttexname == s.texturesetfile)
-        files.push_back({texturekey, s.texturesetfile, s.texturesetstamp});
+        files.push_back({watchedtextures, 0, s.texturesetfile, s.texturesetstamp});
     return files;
 }
 
 outcome reloadsky(leveleditor& ed)
 {
-    const std::string path = ed.shown.skyboxfile;
+    const std::string path = ed.sources.skyboxfile;
     filestamp stamp = stamp_file(path);
     auto read = std::make_shared<v3dmodel>();
     outcome r = stamp.exists ? load_model_file(path, *read) : failure(missingreason, path);
     if(!r) return r;
-    // The level file holds the sky box itself: the level changed.
-    ed.shell.changes.name("reload sky box");
-    ed.themap->skybox = *read;
-    ed.shown.skyboxstamp = stamp;
-    ed.shown.skyboxread = read;
+    // The level file holds the sky box itself: the level changed, a step of its own.
+    recordfromdisk(ed.shell, "reload sky box", [&] { ed.themap->skybox = *read; });
+    ed.sources.skyboxstamp = stamp;
+    ed.sources.skyboxread = read;
     return r;
 }
 
@@ -57,54 +55,49 @@ outcome maketextureset(leveleditor& ed, const std::string& path)
     filestamp stamp = stamp_file(path);
     outcome r = ed.loadtextures(path);
     if(!r) return r;
-    ed.shown.texturesetfile = path;
-    ed.shown.texturesetstamp = stamp;
+    ed.sources.texturesetfile = path;
+    ed.sources.texturesetstamp = stamp;
     return r;
 }
 
 void notesky(leveleditor& ed, const std::string& path, const filestamp& stamp, const v3dmodel& read)
 {
-    ed.shown.skyboxfile = path;
-    ed.shown.skyboxstamp = stamp;
-    ed.shown.skyboxread = std::make_shared<v3dmodel>(read);
+    ed.sources.skyboxfile = path;
+    ed.sources.skyboxstamp = stamp;
+    ed.sources.skyboxread = std::make_shared<v3dmodel>(read);
 }
 
 void reloadchanged(leveleditor& ed)
 {
-    if(!ed.shell.clock || !ed.shown.watch.due(ed.shell.clock())) return;
-    std::vector<std::string> changed = ed.shown.watch.changed(shownnow(ed));
+    if(!ed.shell.clock || !ed.sources.watch.due(ed.shell.clock())) return;
+    std::vector<watchedfile> changed = ed.sources.watch.changed(sourcesnow(ed));
     if(changed.empty()) return;
     std::vector<std::string> reloaded, notreloaded; // names, each once
     std::string failed;
-    for(const std::string& key : changed)
+    for(const watchedfile& f : changed)
     {
         outcome r;
-        std::string path, kept;
-        if(key == skykey)
+        std::string path = f.path, whatstays;
+        switch(f.kind)
         {
-            path = ed.shown.skyboxfile;
+        case watchedsky:
             r = reloadsky(ed);
-            kept = "sky box";
-        }
-        else if(key == texturekey)
-        {
-            path = ed.shown.texturesetfile;
+            whatstays = "sky box";
+            break;
+        case watchedtextures:
             r = maketextureset(ed, path);
-            kept = "textures";
-        }
-        else
-        {
-            int slot = std::stoi(key.substr(sizeof modelkey - 1));
-            path = ed.themap->custommodelfiles[slot];
-            r = ed.themap->reload_custom_model(slot);
-            kept = "model";
+            whatstays = "textures";
+            break;
+        default:
+            r = ed.themap->reload_custom_model(f.slot);
+            whatstays = "model";
         }
         std::string name = shownname(path);
         if(!r)
         {
             if(std::find(notreloaded.begin(), notreloaded.end(), name) != notreloaded.end()) continue;
             notreloaded.push_back(name);
-            failed += (failed.empty() ? "" : "; ") + std::string("could not reload ") + r.message() + ", kept the old " + kept;
+            failed += (failed.empty() ? "" : "; ") + std::string("could not reload ") + r.message() + ", kept the old " + whatstays;
             continue;
         }
         if(std::find(reloaded.begin(), reloaded.end(), name) == reloaded.end()) reloaded.push_back(name);

@@ -12,7 +12,7 @@
 
 struct leveleditor;
 
-struct shownfiles
+struct sourcefiles
 {
     filewatch watch;
     // The file F5 read the sky box from, its stamp then and what it held: the sky box is watched

@@ -40,18 +40,9 @@ boxfacing editcubefacing(const leveleditor& ed, const worldbox& b)
     return in > out ? boxfacing::in : boxfacing::out;
 }
 
-// The cursor's cell: a point standing in it lies from its low corner up to, not at, the next cell.
-bool incell(const leveleditor& ed, v3dpoint p)
-{
-    auto inside = [](float v, float lo) { return v >= lo && v < lo + gridstep; };
-    return inside(p.x, ed.cursor.x) && inside(p.y, ed.cursor.y) && inside(p.z, ed.cursor.z);
-}
+// What stands in the cursor's cell.
+bool incell(const leveleditor& ed, v3dpoint p) { return stands_in(cellbox(ed.cursor, ed.cursor, gridstep), p); }
 
-// "3 quads", "1 barrier".
-std::string counted(int n, const std::string& what)
-{
-    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
-}
 
 void removecubes(leveleditor& ed, std::vector<std::string>& said)
 {
@@ -61,9 +52,9 @@ void removecubes(leveleditor& ed, std::vector<std::string>& said)
     for(int q : in.quads) clear_quad(m.mapquads[q]);
     for(int r : in.barriers) m.barriers[r] = mapbarrier();
     for(int r : in.spawns) m.barriers[r] = mapbarrier();
-    if(!in.quads.empty()) said.push_back(counted(int(in.quads.size()), "quad"));
-    if(!in.barriers.empty()) said.push_back(counted(int(in.barriers.size()), "barrier"));
-    if(!in.spawns.empty()) said.push_back(counted(int(in.spawns.size()), "spawn"));
+    if(!in.quads.empty()) said.push_back(counted(int(in.quads.size()), "quad", "quads"));
+    if(!in.barriers.empty()) said.push_back(counted(int(in.barriers.size()), "barrier", "barriers"));
+    if(!in.spawns.empty()) said.push_back(counted(int(in.spawns.size()), "spawn", "spawns"));
 }
 
 void removeobjects(leveleditor& ed, std::vector<std::string>& said)
@@ -75,26 +66,17 @@ void removeobjects(leveleditor& ed, std::vector<std::string>& said)
             o = gameobject();
             ++n;
         }
-    if(n) said.push_back(counted(n, "object"));
+    if(n) said.push_back(counted(n, "object", "objects"));
 }
 
 void removenavpoint(leveleditor& ed, std::vector<std::string>& said)
 {
     gamemap& m = *ed.themap;
     int i = ed.selectednavpt;
-    if(m.navpts[i].type >= 0)
+    if(!slotfree(m.navpts[i]))
     {
-        int links = 0;
-        for(int l : m.navpts[i].links) links += l >= 0;
-        m.navpts[i] = navpt();
-        for(navpt& p : m.navpts)
-            for(int& l : p.links)
-                if(l == i)
-                {
-                    l = -1;
-                    ++links;
-                }
-        said.push_back("navigation point " + std::to_string(i) + (links ? " with " + counted(links, "link") : ""));
+        int links = remove_navpts(m, {i});
+        said.push_back("navigation point " + std::to_string(i) + (links ? " with " + counted(links, "link", "links") : ""));
         if(ed.connectfrom == i) ed.connectfrom = -1;
     }
     int spawns = 0;
@@ -104,7 +86,7 @@ void removenavpoint(leveleditor& ed, std::vector<std::string>& said)
             b = mapbarrier();
             ++spawns;
         }
-    if(spawns) said.push_back(counted(spawns, "spawn"));
+    if(spawns) said.push_back(counted(spawns, "spawn", "spawns"));
 }
 
 // The selection tool: everything it holds, with the links to its points.
@@ -113,11 +95,17 @@ void removeselected(leveleditor& ed, std::vector<std::string>& said)
     gamemap& m = *ed.themap;
     levelentries& e = ed.selection.held;
     int spawns = int(std::count_if(e.barriers.begin(), e.barriers.end(), [&](int i) { return is_spawn_type(m.barriers[i].type); }));
-    const std::pair<int, const char*> kinds[] = {{int(e.quads.size()), "quad"}, {int(e.barriers.size()) - spawns, "barrier"},
-                                                 {int(e.objects.size()), "object"}, {int(e.navpts.size()), "navigation point"},
-                                                 {spawns, "spawn"}};
-    for(const auto& [n, what] : kinds)
-        if(n) said.push_back(counted(n, what));
+    const struct
+    {
+        int n;
+        const char *one, *many;
+    } kinds[] = {{int(e.quads.size()), "quad", "quads"},
+                 {int(e.barriers.size()) - spawns, "barrier", "barriers"},
+                 {int(e.objects.size()), "object", "objects"},
+                 {int(e.navpts.size()), "navigation point", "navigation points"},
+                 {spawns, "spawn", "spawns"}};
+    for(const auto& k : kinds)
+        if(k.n) said.push_back(counted(k.n, k.one, k.many));
     remove_entries(m, e);
     if(std::count(e.navpts.begin(), e.navpts.end(), ed.connectfrom)) ed.connectfrom = -1;
     e = levelentries();

@@ -29,15 +29,10 @@ void select(leveleditor& ed, const worldbox& box, const levelentries& held)
     ed.selection.held = held;
 }
 
-double middle(const worldbox& b, int axis)
-{
-    return axis == 0 ? (double(b.lo.x) + b.hi.x) / 2 : (double(b.lo.z) + b.hi.z) / 2;
-}
-
-v3dpoint along(int axis, double d) { return axis == 0 ? v3d(d, 0, 0) : axis == 1 ? v3d(0, d, 0) : v3d(0, 0, d); }
+double middle(const worldbox& b, int axis) { return (double(component(b.lo, axis)) + component(b.hi, axis)) / 2; }
 
 // An operation on the entries where they are; the box goes where they go.
-void placeselection(leveleditor& ed, const placement& t, const std::string& step, const std::string& refused)
+void placeselection(leveleditor& ed, const relocation& t, const std::string& step, const std::string& refused)
 {
     if(!needbox(ed)) return;
     ed.shell.changes.name(step);
@@ -78,7 +73,7 @@ void copyselection(leveleditor& ed)
 
 // A piece placed by t (from its box's coordinates) becomes the selection, or joins it. Says what
 // was placed after `done`, or why nothing was.
-bool placepiece(leveleditor& ed, const levelpiece& p, const placement& t, const std::string& refused, bool join,
+bool placepiece(leveleditor& ed, const levelpiece& p, const relocation& t, const std::string& refused, bool join,
                 const std::string& done)
 {
     levelentries placed;
@@ -91,9 +86,8 @@ bool placepiece(leveleditor& ed, const levelpiece& p, const placement& t, const 
     worldbox box = placedbox(t, worldbox{v3dpoint(), p.size});
     if(join)
     {
-        const worldbox& was = ed.selection.box;
-        box.lo = v3d(std::min(box.lo.x, was.lo.x), std::min(box.lo.y, was.lo.y), std::min(box.lo.z, was.lo.z));
-        box.hi = v3d(std::max(box.hi.x, was.hi.x), std::max(box.hi.y, was.hi.y), std::max(box.hi.z, was.hi.z));
+        box.take(ed.selection.box.lo);
+        box.take(ed.selection.box.hi);
         auto merge = [](std::vector<int>& into, const std::vector<int>& more) {
             into.insert(into.end(), more.begin(), more.end());
             std::sort(into.begin(), into.end());
@@ -127,10 +121,10 @@ void mirroredcopy(leveleditor& ed)
     if(!needbox(ed)) return;
     const worldbox& b = ed.selection.box;
     worldaxis right = camerarightaxis(ed.camera);
-    double face = right.axis == 0 ? (right.sign > 0 ? b.hi.x : b.lo.x) : (right.sign > 0 ? b.hi.z : b.lo.z);
+    double face = component(right.sign > 0 ? b.hi : b.lo, right.axis);
     levelpiece p = lift_piece(*ed.themap, ed.selection.held, b);
     ed.shell.changes.name("mirrored copy");
-    placement t = combined(moveby(b.lo), mirroracross(right.axis, face));
+    relocation t = combined(moveby(b.lo), mirroracross(right.axis, face));
     placepiece(ed, p, t, "No mirrored copy", true, "Mirrored copy added; selected: ");
 }
 

@@ -18,8 +18,22 @@ std::string tenth(float v) { return float_text(std::round(double(v) * 10) / 10);
 void follow(leveleditor& ed)
 {
     ed.camera.x = ed.walk.body.feet.x;
-    ed.camera.y = ed.walk.body.feet.y + walkerbuild::eyeheight;
+    ed.camera.y = ed.walk.body.feet.y + eyeheight;
     ed.camera.z = ed.walk.body.feet.z;
+}
+
+// The level's barriers as the walker meets them, gathered again when they changed (an undo while
+// walking takes a wall away).
+const walkbarriers& barriersnow(leveleditor& ed)
+{
+    walkmode& w = ed.walk;
+    std::uint64_t now = ed.themap->revisions.barriers;
+    if(now == 0 || now != w.barriersrevision)
+    {
+        w.barriers = gather_walk_barriers(*ed.themap);
+        w.barriersrevision = now;
+    }
+    return w.barriers;
 }
 
 // Starts (or restarts) the walk standing on the floor at `feet`.
@@ -66,7 +80,7 @@ void walkkeys(leveleditor& ed)
 
 bool startwalk(leveleditor& ed)
 {
-    walkbarriers barriers = gather_walk_barriers(*ed.themap);
+    const walkbarriers& barriers = barriersnow(ed);
     v3dpoint eye = v3d(ed.camera.x, ed.camera.y, ed.camera.z);
     float floor;
     if(!floor_below(barriers, eye, floor))
@@ -74,7 +88,6 @@ bool startwalk(leveleditor& ed)
         ed.shell.status.show("No floor below the camera to walk on");
         return false;
     }
-    ed.walk.barriers = std::move(barriers);
     walkfrom(ed, v3d(eye.x, floor, eye.z));
     return true;
 }
@@ -94,7 +107,7 @@ bool startwalkatspawn(leveleditor& ed)
         return false;
     }
     ed.walk.spawn = next;
-    walkbarriers barriers = gather_walk_barriers(m);
+    const walkbarriers& barriers = barriersnow(ed);
     v3dpoint p = m.barriers[next].corners[0];
     float floor;
     if(!floor_below(barriers, p, floor))
@@ -102,7 +115,6 @@ bool startwalkatspawn(leveleditor& ed)
         ed.shell.status.show("No floor below spawn point (barrier " + std::to_string(next) + ")");
         return false;
     }
-    ed.walk.barriers = std::move(barriers);
     walkfrom(ed, v3d(p.x, floor, p.z));
     ed.shell.status.show("Walking from spawn point (barrier " + std::to_string(next) + ")");
     return true;
@@ -127,7 +139,7 @@ void walkinput(leveleditor& ed)
         }
     }
     walkmode& w = ed.walk;
-    step_walker(w.body, w.barriers, intent(ed), fofs);
+    step_walker(w.body, barriersnow(ed), intent(ed), fofs);
     if(w.body.grounded) w.lastground = w.body.feet;
     if(fallen_through(w.body, w.barriers))
     {
@@ -143,11 +155,10 @@ void endwalk(leveleditor& ed)
 {
     ed.walk.on = false;
     v3dpoint feet = ed.walk.body.feet;
-    // The cell the feet stand in; a floor on a cell's bottom is that cell's.
-    auto cell = [](float v) { return float(std::floor(v / gridstep + 1e-3f) * gridstep); };
-    ed.cursor = v3d(cell(feet.x), cell(feet.y), cell(feet.z));
+    ed.cursor = cell_of(feet, gridstep); // the cell the feet stand in
     ed.mouseaccx = ed.mouseaccy = 0;
     ed.walk.barriers = walkbarriers();
+    ed.walk.barriersrevision = 0;
 }
 
 std::vector<hudline> walklines(const leveleditor& ed)

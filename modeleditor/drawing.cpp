@@ -6,7 +6,7 @@
 #include "core/textures.h"
 #include "core/timing.h"
 #include "geometry/animdraw.h"
-#include "geometry/cursor3d.h"
+#include "geometry/cursordraw.h"
 #include "geometry/modeldraw.h"
 #include "geometry/quaddraw.h"
 #include "shell/shelldraw.h"

@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# with-display.sh <command...>: runs a command with an X display, starting Xvfb for it when none is set.
+# with-display.sh [--own] <command...>: runs a command with an X display: the one DISPLAY names, or
+# (with --own, or when none is set) an Xvfb of its own for as long as the command runs. The server
+# picks a free display number itself (-displayfd), so runs started together never share one.
 set -uo pipefail
-if [ -n "${DISPLAY:-}" ]; then
+own=""
+if [ "${1:-}" = "--own" ]; then
+  own=1
+  shift
+fi
+if [ -n "${DISPLAY:-}" ] && [ -z "$own" ]; then
   exec "$@"
 fi
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { num=$n; break; }
-done
-Xvfb ":$num" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+ready=$(mktemp "${TMPDIR:-/tmp}/kvl-xvfb.XXXXXX")
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X$num" ] && break
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -f "$ready"' EXIT
+# The number is written once the server takes connections.
+for _ in $(seq 300); do
+  [ -s "$ready" ] && break
+  kill -0 $xvfb 2>/dev/null || { echo "with-display.sh: Xvfb did not start" >&2; exit 1; }
   sleep 0.1
 done
+num=$(head -1 "$ready")
+[ -n "$num" ] || { echo "with-display.sh: Xvfb did not start" >&2; exit 1; }
 DISPLAY=":$num" "$@"

@@ -218,12 +218,9 @@ void drawproblemlist(const problemlist& l)
         if(i == l.selected) plainquad(box, 0.15f, 0.2f, 0.45f);
         if(i == l.hovered) frame(box, 0.8f, 0.8f, 0.2f);
         float y = box.y0 + 0.02f;
-        switch(r.level)
-        {
-        case problemlevel::error: text(area.x0 + 0.01f, y, size, 255, 80, 80, "error"); break;
-        case problemlevel::warning: text(area.x0 + 0.01f, y, size, 255, 220, 0, "warning"); break;
-        case problemlevel::note: text(area.x0 + 0.01f, y, size, 0, 220, 255, "note"); break;
-        }
+        const int red[3] = {255, 80, 80}, yellow[3] = {255, 220, 0}, cyan[3] = {0, 220, 255};
+        const int* c = r.level == severity::error ? red : r.level == severity::warning ? yellow : cyan;
+        text(area.x0 + 0.01f, y, size, c[0], c[1], c[2], severity_word(r.level));
         std::string shown = r.text.size() > fits ? r.text.substr(0, fits - 3) + "..." : r.text;
         text(textx, y, size, 255, 255, 255, shown);
     }

@@ -10,23 +10,24 @@ bool filewatch::due(double now)
     return true;
 }
 
-std::vector<std::string> filewatch::changed(const std::vector<watchedfile>& files)
+std::vector<watchedfile> filewatch::changed(const std::vector<watchedfile>& files)
 {
-    std::map<std::string, entry> now;
-    std::vector<std::string> keys;
+    std::map<std::pair<int, int>, entry> now;
+    std::vector<watchedfile> found;
     for(const watchedfile& f : files)
     {
-        auto was = entries.find(f.key);
+        std::pair<int, int> key{f.kind, f.slot};
+        auto was = entries.find(key);
         entry e{f.path, f.read, f.read};
         if(was != entries.end() && was->second.path == f.path && was->second.read == f.read) e = was->second;
         filestamp ondisk = stamp_file(f.path);
         if(ondisk != e.seen)
         {
-            keys.push_back(f.key);
+            found.push_back(f);
             e.seen = ondisk;
         }
-        now[f.key] = e;
+        now[key] = e;
     }
     entries.swap(now);
-    return keys;
+    return found;
 }

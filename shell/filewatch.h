@@ -5,15 +5,16 @@
 #include "core/files.h"
 
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
-// A file an editor shows something of: a key of its own choosing ("model 15"), the file's
-// (stored) path, and its stamp when it was read (no stamp: it was not read, a file appearing
-// there is a change).
+// A file an editor shows something of: what it is to the editor (a kind and a slot in the editor's
+// own numbering: roster model 15), the file's (stored) path, and its stamp when it was read (no
+// stamp: it was not read, a file appearing there is a change).
 struct watchedfile
 {
-    std::string key;
+    int kind = 0, slot = 0;
     std::string path;
     filestamp read;
 };
@@ -27,10 +28,10 @@ public:
 
     // True when a look is due at `now` (seconds): the first time, and a period after the last.
     bool due(double now);
-    // The keys of `files` whose file differs from what was seen of it. A key new to the watch, or
-    // whose path or read stamp differs from the last look's, is seen as read; keys no longer
-    // given are forgotten.
-    std::vector<std::string> changed(const std::vector<watchedfile>& files);
+    // The files whose file differs from what was seen of it. A file new to the watch (by kind and
+    // slot), or whose path or read stamp differs from the last look's, is seen as read; files no
+    // longer given are forgotten.
+    std::vector<watchedfile> changed(const std::vector<watchedfile>& files);
 
 private:
     struct entry
@@ -38,7 +39,7 @@ private:
         std::string path;
         filestamp read, seen;
     };
-    std::map<std::string, entry> entries;
+    std::map<std::pair<int, int>, entry> entries;
     double last = 0;
     bool looked = false;
 };

@@ -46,8 +46,10 @@ bool history::record()
                 changed.emplace_back(t.get(), i);
                 any = any || !t->follows;
             }
+    watchedtable* last = nullptr;
     for(auto [t, i] : changed)
     {
+        if(t != last) ++*(last = t)->revision; // once per table and frame
         if(!any)
         {
             t->resetshadowentry(i);
@@ -87,11 +89,54 @@ bool history::record()
     return true;
 }
 
+bool history::recordoutside(const std::string& label)
+{
+    std::vector<step> redo;
+    for(size_t k = at; k < steps.size(); ++k)
+    {
+        totalbytes -= steps[k].bytes;
+        redo.push_back(std::move(steps[k]));
+    }
+    steps.resize(at);
+    std::string commands = pending;
+    int commandsdrag = dragkey;
+    pending = label;
+    dragkey = -1;
+    opendrag = -1;
+    bool any = record();
+    opendrag = -1; // the user's next change is a step of its own
+    pending = commands;
+    dragkey = commandsdrag;
+    for(step& s : redo)
+    {
+        totalbytes += s.bytes;
+        steps.push_back(std::move(s));
+    }
+    bound();
+    return any;
+}
+
+std::uint64_t history::documentrevision() const
+{
+    std::uint64_t sum = 0;
+    for(const auto& t : tables)
+        if(t->document) sum += *t->revision;
+    return sum;
+}
+
+void history::moved(const step& s)
+{
+    watchedtable* last = nullptr;
+    for(watchedtable* t : s.tables)
+        if(t != last) ++*(last = t)->revision;
+}
+
 void history::bound()
 {
     size_t drop = 0;
     size_t bytesleft = totalbytes;
-    while(steps.size() - drop > 1 && (steps.size() - drop > maxsteps || bytesleft > maxbytes))
+    // Only done steps go (the oldest first), and the last one done stays.
+    while(drop + 1 < at && (steps.size() - drop > maxsteps || bytesleft > maxbytes))
         bytesleft -= steps[drop++].bytes;
     if(drop == 0) return;
     baseid = steps[drop - 1].id;
@@ -106,6 +151,7 @@ std::string history::undo()
     if(at == 0) return std::string();
     step& s = steps[--at];
     for(size_t c = s.changes.size(); c-- > 0;) s.changes[c]->exchange();
+    moved(s);
     return s.label;
 }
 
@@ -115,6 +161,7 @@ std::string history::redo()
     if(at == steps.size()) return std::string();
     step& s = steps[at++];
     for(auto& c : s.changes) c->exchange();
+    moved(s);
     return s.label;
 }
 
@@ -127,7 +174,11 @@ void history::reset()
     pending.clear();
     dragkey = -1;
     baseid = savedid = nextid++;
-    for(auto& t : tables) t->resetshadow();
+    for(auto& t : tables)
+    {
+        t->resetshadow();
+        ++*t->revision;
+    }
 }
 
 void history::marksaved()

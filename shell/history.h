@@ -35,12 +35,21 @@ public:
     // back with the changes it went with.
     bool follows = false;
 
+    // Moves whenever an entry of the table changes: a frame's change, undo, redo, a reset of the
+    // history. What follows the table (its drawing, what is found from it) looks at it again only
+    // when this moved. The history counts it here, or in the record's own number where the record
+    // keeps one (the level's revisions).
+    std::uint64_t* revision = &ownrevision;
+
     // What the history asks of a table.
     class change;
     virtual bool changed(size_t i) const = 0;
     virtual std::unique_ptr<change> take(size_t i) = 0; // the shadow's value; the shadow takes the record's
     virtual void resetshadow() = 0;
     virtual void resetshadowentry(size_t i) = 0;
+
+private:
+    std::uint64_t ownrevision = 1;
 };
 
 class watchedtable::change
@@ -142,6 +151,11 @@ public:
     // After a frame's commands: the entries that changed become a step, or join the drag's step.
     // The redo steps go when a new step is made. True when something changed.
     bool record();
+    // A change that did not come from the user's commands (a file read again because it changed
+    // on disk): the entries that differ become a step of its own under `label`, placed at the undo
+    // position with the redo steps kept after it; the name this frame's commands gave is left for
+    // their own changes, and an open drag is closed. Record the commands' changes first.
+    bool recordoutside(const std::string& label);
     // Undo and redo: the step's name, or empty when there is none.
     std::string undo();
     std::string redo();
@@ -154,6 +168,10 @@ public:
     void marksaved();
     // The document differs from what was last saved or loaded.
     bool unsaved() const;
+    // Moves whenever a table of the document changes (the sum of their revisions).
+    std::uint64_t documentrevision() const;
+    // A drag's step is open (its key still held).
+    bool dragging() const { return opendrag >= 0; }
 
     size_t size() const { return steps.size(); }
     size_t bytes() const { return totalbytes; }
@@ -182,5 +200,6 @@ private:
 
     std::uint64_t currentid() const { return at > 0 ? steps[at - 1].id : baseid; }
     long position(std::uint64_t id) const; // steps done in state `id`, -1 when it is gone
+    void moved(const step& s);             // the revisions of the tables an undo or redo changed
     void bound();
 };

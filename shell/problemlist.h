@@ -6,22 +6,16 @@
 // nothing picked. An empty list says "No problems found".
 #pragma once
 
+#include "core/check.h"
 #include "shell/shell.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-enum class problemlevel
-{
-    error,
-    warning,
-    note,
-};
-
 struct problemrow
 {
-    problemlevel level = problemlevel::error;
+    severity level = severity::error;
     std::string text;  // what: "the link from navigation point 4 to 5 passes through wall barrier 17 near ..."
     std::string where; // where: "line 1092, at 30, 6.3, -10"
 };

@@ -13,12 +13,12 @@ namespace {
 const double offerseconds = 10;
 const double refusalseconds = 30; // long enough to read what to do
 
-bool stillas(const std::string& name, const fileidentity& id)
+bool stillas(const std::string& name, const filestamp& id)
 {
     return !name.empty() && file_identity(name) == id;
 }
 
-void removeif(const std::string& name, const fileidentity& id)
+void removeif(const std::string& name, const filestamp& id)
 {
     if(stillas(name, id)) std::remove(host_path(name).c_str());
 }

@@ -26,10 +26,10 @@ struct recoverystate
 {
     std::vector<std::string> earlier; // left by earlier runs, not loaded in this one; newest first
     std::string written;              // the file this run wrote last, as it left it
-    fileidentity writtenid;
+    filestamp writtenid;
     bool savedsincewrite = false;     // the document was saved after that write
     std::string loaded;               // an earlier run's file loaded in this run, as it was loaded
-    fileidentity loadedid;
+    filestamp loadedid;
     bool savedelsewhere = false;      // the document was saved under another name after that load
     bool failuresaid = false;         // a failed timed write was said on the status line
     bool besidesaid = false;          // writing beside an earlier run's file was said

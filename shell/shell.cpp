@@ -51,6 +51,25 @@ bool save(editorshell& sh, const std::string& path, const std::function<void(std
     return true;
 }
 
+void takesummary(editorshell& sh)
+{
+    if(!sh.doc.summary) return;
+    sh.docsummary = sh.doc.summary();
+    sh.summaryrevision = sh.changes.documentrevision();
+    sh.lastsummary = sh.clock ? sh.clock() : 0;
+}
+
+// Once the document has a file (its summary was taken at a save or load), the summary follows its
+// changes: taken again when its revision moved, at most once in summaryseconds and not while a
+// drag goes on, so that a level being dragged about is not checked at every frame.
+void followsummary(editorshell& sh)
+{
+    if(!sh.doc.summary || sh.docfile.empty() || sh.changes.dragging()) return;
+    if(sh.changes.documentrevision() == sh.summaryrevision) return;
+    if(sh.clock && sh.lastsummary >= 0 && sh.clock() - sh.lastsummary < summaryseconds) return;
+    takesummary(sh);
+}
+
 } // namespace
 
 std::string askfor(editorshell& sh, const std::string& prompt)
@@ -147,11 +166,12 @@ outcome loadfile(editorshell& sh, const std::string& path, const std::function<o
 void savedocument(editorshell& sh, const std::string& prompt)
 {
     std::string name = askfor(sh, prompt);
+    recordcommands(sh); // what the file gets is what the frame's commands made of the document
     if(!save(sh, name, sh.doc.write, std::string(), true)) return;
     sh.docfile = name;
-    sh.fileevent = true;
+    sh.changes.marksaved();
     recoverysaved(sh, name);
-    if(sh.doc.summary) sh.docsummary = sh.doc.summary();
+    takesummary(sh);
 }
 
 void loaddocument(editorshell& sh, const std::string& prompt) { opendocument(sh, askfor(sh, prompt)); }
@@ -162,10 +182,12 @@ void opendocument(editorshell& sh, const std::string& name)
     outcome r = loadfile(sh, name, sh.doc.read, "; the " + sh.doc.kind + " is unchanged");
     if(!r) return;
     sh.docfile = name;
-    sh.fileevent = true;
+    if(sh.doc.loaded) sh.doc.loaded();
+    recordcommands(sh); // the load is its step
+    sh.changes.marksaved();
     recoveryloaded(sh, name);
     sh.status.show("Loaded " + shownname(name), r.problems);
-    if(sh.doc.summary) sh.docsummary = sh.doc.summary();
+    takesummary(sh);
 }
 
 std::string filelabel(const editorshell& sh)
@@ -192,13 +214,24 @@ void undoredo(editorshell& sh)
     }
 }
 
+void recordcommands(editorshell& sh)
+{
+    if(sh.changes.record()) sh.recovery.endrefused = false; // new work: Esc tries again and warns again
+}
+
+void recordfromdisk(editorshell& sh, const std::string& label, const std::function<void()>& change)
+{
+    recordcommands(sh);
+    change();
+    if(sh.changes.recordoutside(label)) sh.recovery.endrefused = false;
+}
+
 void recordframe(editorshell& sh)
 {
     bool wasunsaved = sh.changes.unsaved();
-    if(sh.changes.record()) sh.recovery.endrefused = false; // new work: Esc tries again and warns again
+    recordcommands(sh);
     agepick(sh);
-    if(sh.fileevent) sh.changes.marksaved();
-    sh.fileevent = false;
+    followsummary(sh);
     if(!sh.clock || !sh.changes.unsaved()) return;
     double now = sh.clock();
     if(!wasunsaved || sh.lastrecovery < 0) sh.lastrecovery = now;

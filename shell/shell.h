@@ -16,6 +16,7 @@
 #include "shell/status.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,7 +38,8 @@ struct document
     std::function<void(std::ostream& out)> write;            // the whole document as its file holds it
     std::function<outcome(const std::string& file)> read;    // a whole file; a failure changes nothing
     std::string recoveryfile;                                // "autosave.map": unsaved work kept on quit
-    std::function<std::string()> summary;                    // a word on the document after each save and load ("0 problems"), or none
+    std::function<std::string()> summary;                    // a word on the document ("0 problems"), or none
+    std::function<void()> loaded;                            // after a file was read into it (F3, the command line), or none
 };
 
 const double autosaveseconds = 120; // unsaved work is written to the recovery file this often
@@ -101,11 +103,12 @@ struct editorshell
     bool candraw = false;   // a GL context is current: drawing steps draw
     document doc;           // what the editor edits
     std::string docfile;    // the file the document was last saved to or loaded from; empty at first
-    std::string docsummary; // what doc.summary said at the last save or load
+    std::string docsummary; // what doc.summary said of the document at its last change, save or load
+    std::uint64_t summaryrevision = 0; // the document's revision docsummary was taken at
+    double lastsummary = -1;            // when (clock)
     std::unique_ptr<overlay> openoverlay; // shown over the picture, or none
     std::set<std::string> backupsaid; // names whose backup the status line has named once
     history changes;        // the document's steps and the other record parts that are undone
-    bool fileevent = false; // the document was saved or loaded this frame: it is what the file holds
     recoverystate recovery; // the recovery files of this run and of earlier ones (recovery.h)
     bool ending = false;    // the editor ends after this frame
     std::function<bool()> ownsescape; // Esc is the editor's own now (walking): it does not end the run (nor while an open overlay takes it)
@@ -135,8 +138,16 @@ void endkeys(editorshell& sh);
 
 // The end of a frame's input: what the commands changed becomes one step of the history (or
 // extends the drag going on); the recovery file is written when the work has been unsaved for
-// autosaveseconds.
+// autosaveseconds; the document's summary follows its changes.
 void recordframe(editorshell& sh);
+// What the frame's commands changed so far becomes its step now, before something that must not
+// join it (a save, a change read from disk).
+void recordcommands(editorshell& sh);
+// A change that comes from disk (a file read again), made by `change`: the commands' own changes
+// are recorded first, then this one as a step of its own that keeps the redo steps (history's
+// recordoutside).
+void recordfromdisk(editorshell& sh, const std::string& label, const std::function<void()>& change);
+const double summaryseconds = 1; // while the document changes, its summary is taken at most this often
 // Ctrl+Z and Ctrl+Y (Ctrl without Shift): undo and redo, said on the status line ("Undone: stamp
 // cube", "Nothing to undo"). The editors' own Z and Y do not run while undokeys() holds.
 void undoredo(editorshell& sh);
@@ -190,5 +201,6 @@ void optionalstartfile(editorshell& sh, const outcome& r, const std::string& wit
                        const std::vector<outcome>& problems = {});
 
 // The file being edited, "*" after it while it has unsaved changes, and what the document's summary
-// said at the last save or load: "sample.map *", "new level", "sample.map - 0 problems".
+// says (taken at each save and load, and again as the document changes): "sample.map *",
+// "new level", "sample.map - 0 problems".
 std::string filelabel(const editorshell& sh);

@@ -67,7 +67,7 @@ std::vector<v3dquad> placed_object_quads(const gamemap& m, const objectmodels& r
     {
         auto model = read.models.find(o.model);
         if(!shows_model(o) || model == read.models.end()) continue;
-        mat4 place = placement_matrix(o.pos.x, o.pos.y, o.pos.z, float(o.angy), float(o.angx), 1.0);
+        mat4 place = object_matrix(o);
         for(v3dquad q : model->second->quads)
         {
             if(!q.used) continue;

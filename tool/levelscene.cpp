@@ -12,6 +12,7 @@
 #include "tool/report.h"
 #include "tool/scenefile.h"
 #include "world/level.h"
+#include "world/levelpiece.h"
 
 #include <assimp/scene.h>
 
@@ -160,7 +161,7 @@ void add_objects(scenebuilder& b, const gamemap& m, const objectmodels& read)
                                                                  std::to_string(o.model) + "_" + model_name(m, o.model));
             ids = it->second;
         }
-        mat4 place = placement_matrix(o.pos.x, o.pos.y, o.pos.z, float(o.angy), float(o.angx), 1.0);
+        mat4 place = object_matrix(o);
         // glTF gives a node one mesh: a model of several surfaces is a node with a part for each.
         if(ids.size() <= 1) b.node(parent, name, ids, ai_matrix(place));
         else
@@ -174,15 +175,11 @@ void add_objects(scenebuilder& b, const gamemap& m, const objectmodels& read)
 // The middle of the level's quads, where the sky box is seen from.
 v3dpoint level_middle(const gamemap& m)
 {
-    v3dpoint lo = v3d(1e30f, 1e30f, 1e30f), hi = v3d(-1e30f, -1e30f, -1e30f);
+    worldbox b = emptybox();
     for(const v3dquad& q : m.mapquads)
         if(q.used)
-            for(const v3dpoint& p : q.points)
-            {
-                lo = v3d(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
-                hi = v3d(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
-            }
-    return lo.x > hi.x ? v3d(0, 0, 0) : v3d((lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2);
+            for(const v3dpoint& p : q.points) b.take(p);
+    return b.empty() ? v3d(0, 0, 0) : b.middle();
 }
 
 // The sky box as the editor draws it around the eye: enlarged, placed by its own placement.
@@ -198,8 +195,6 @@ void add_skybox(scenebuilder& b, const gamemap& m)
     if(ids.size() > 1)
         for(size_t k = 0; k < ids.size(); ++k) b.node(n, std::string(skyboxnode) + "_" + std::to_string(k + 1), {ids[k]});
 }
-
-bool spawn_type(int t) { return t == barrierspawn || (t >= barrierteamspawn && t <= lastbarriertype); }
 
 // Navigation points as small markers and their links as lines, in the editor's colours.
 void add_navigation(scenebuilder& b, const gamemap& m)
@@ -227,7 +222,7 @@ void add_spawns(scenebuilder& b, const gamemap& m)
 {
     std::vector<v3dpoint> points;
     for(const mapbarrier& s : m.barriers)
-        if(spawn_type(s.type)) points.push_back(s.corners[0]);
+        if(is_spawn_type(s.type)) points.push_back(s.corners[0]);
     if(!points.empty())
         b.node(b.root(), spawnsnode, {b.markers(points, 1.5f, "kvl3_spawn", 0.5f, 1, 0.5f, spawnsnode)});
 }
@@ -238,7 +233,7 @@ void add_barriers(scenebuilder& b, const gamemap& m)
     std::vector<std::array<v3dpoint, 2>> walls, flats, red;
     for(const mapbarrier& s : m.barriers)
     {
-        if(s.type < 0 || spawn_type(s.type) || s.type > lastbarriertype) continue;
+        if(s.type < 0 || is_spawn_type(s.type) || s.type > lastbarriertype) continue;
         auto& list = s.type == barrierred ? red : s.type == barrierfloor || s.type == barrierceiling ? flats : walls;
         for(int k = 0; k < 4; ++k) list.push_back({s.corners[k], s.corners[(k + 1) % 4]});
     }
@@ -373,17 +368,15 @@ struct levelimport
         v3dquad& quad = f.quad;
         quad.used = true;
         give_surface(quad, look_of(q));
-        // Turned over, a face keeps its first corner and runs the other way.
-        const int order[2][4] = {{0, 1, 2, 3}, {0, 3, 2, 1}};
         bool held = true;
         for(int c = 0; c < 4; ++c)
         {
-            int from = order[o.flip ? 1 : 0][c];
-            const v3dpoint& p = q.points[from];
-            quad.points[c] = v3d(float(p.x * o.scale + o.offset[0]), float(p.y * o.scale + o.offset[1]),
-                                 float(p.z * o.scale + o.offset[2]));
-            if(q.hasst) held = whole_texcoords(q.st[from], quad.texcoords[c], rounded) && held;
+            const v3dpoint& p = q.points[c];
+            quad.points[c] = v3d(p.x * o.scale + o.offset[0], p.y * o.scale + o.offset[1], p.z * o.scale + o.offset[2]);
+            if(q.hasst) held = whole_texcoords(q.st[c], quad.texcoords[c], rounded) && held;
         }
+        // Turned over, a face keeps its first corner and runs the other way, as a mirrored quad.
+        if(o.flip) mirror_corner_order(quad);
         if(std::string why = unkept_face(quad.points, held); !why.empty() && unkept.empty())
             unkept = "face " + std::to_string(faces.size() + 1) + ": " + why +
                      (o.scale != 1 || o.offset[0] || o.offset[1] || o.offset[2] ? " (placed by --scale and --offset)" : "");
@@ -429,64 +422,44 @@ int barrier_type(const v3dquad& q)
     return up > steep ? barrierfloor : up < -steep ? barrierceiling : barrierwall;
 }
 
-std::string counted(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
-
-// Why the faces do not fit, or "": all go in, or none.
-std::string room_problem(const gamemap& m, const convertoptions& o, int quads, int barriers)
+// The faces as a piece of a level in its own coordinates: a quad each and, for each face with
+// area, a barrier by its facing, unless --no-barriers.
+levelpiece face_piece(const convertoptions& o, std::vector<levelface>& faces)
 {
-    int freequads = 0, freebarriers = 0;
-    for(const v3dquad& q : m.mapquads) freequads += !q.used;
-    for(const mapbarrier& b : m.barriers) freebarriers += b.type < 0;
-    if(quads <= freequads && barriers <= freebarriers) return std::string();
-    std::string what = counted(quads, "face", "faces") + "; ";
-    if(o.into.empty())
-        what += "a level holds " + std::to_string(numofmapquads) + " quads and " + std::to_string(numofbarriers) + " barriers";
-    else
-    {
-        std::vector<std::string> short_;
-        if(quads > freequads) short_.push_back(counted(quads - freequads, "quad", "quads"));
-        if(barriers > freebarriers) short_.push_back(counted(barriers - freebarriers, "barrier", "barriers"));
-        what += base_name(o.into) + " has room for " + counted(freequads, "more quad", "more quads") + " and " +
-                counted(freebarriers, "more barrier", "more barriers") + ": " + short_[0] +
-                (short_.size() > 1 ? " and " + short_[1] : "") + " short";
-    }
-    if(quads <= freequads) what += " (--no-barriers leaves the barriers out)";
-    return what;
-}
-
-// Puts the faces into the level: into the slots the export's names give, for a fresh level whose
-// faces all name distinct slots, else into the free slots in order; a barrier for each face with
-// area, by its facing, unless --no-barriers.
-void place_faces(gamemap& m, const convertoptions& o, std::vector<levelface>& faces)
-{
-    std::set<int> named;
-    bool keepslots = o.into.empty();
-    for(const levelface& f : faces)
-        keepslots = keepslots && f.slot >= 0 && f.slot < numofmapquads && named.insert(f.slot).second;
-    int nextquad = 0, nextbarrier = 0;
+    levelpiece p;
     for(levelface& f : faces)
     {
         if(!f.hasst) lay_texture(f.quad);
-        int slot = f.slot;
-        if(!keepslots)
-        {
-            while(m.mapquads[nextquad].used) ++nextquad;
-            slot = nextquad;
-        }
-        m.mapquads[slot] = f.quad;
+        p.quads.push_back(f.quad);
         if(o.nobarriers || f.noarea) continue;
-        while(m.barriers[nextbarrier].type >= 0) ++nextbarrier;
-        mapbarrier& b = m.barriers[nextbarrier];
+        mapbarrier b;
         b.type = barrier_type(f.quad);
         std::copy(f.quad.points, f.quad.points + 4, b.corners);
+        p.barriers.push_back(b);
     }
+    return p;
+}
+
+// A fresh level whose faces all name distinct slots (an export read back) keeps those slots.
+void keep_named_slots(gamemap& m, const std::vector<levelface>& faces, const std::vector<int>& placed)
+{
+    std::set<int> named;
+    for(const levelface& f : faces)
+        if(f.slot < 0 || f.slot >= numofmapquads || !named.insert(f.slot).second) return;
+    std::vector<v3dquad> quads;
+    for(int i : placed)
+    {
+        quads.push_back(m.mapquads[i]);
+        clear_quad(m.mapquads[i]);
+    }
+    for(size_t k = 0; k < faces.size(); ++k) m.mapquads[faces[k].slot] = quads[k];
 }
 
 // The notes of an import: what was rounded, guessed or left out.
 void import_notes(const levelimport& in, std::ostream& err)
 {
-    auto note = [&](severity level, const std::string& text) {
-        report(err, in.o.input, textposition{0, 0}, level, text);
+    auto note = [&](severity kind, const std::string& text) {
+        report(err, in.o.input, textposition{0, 0}, kind, text);
     };
     if(in.rounded)
         note(severity::warning, std::to_string(in.rounded) +
@@ -526,19 +499,28 @@ int import_level(const convertoptions& o, std::ostream& err)
     auto m = std::make_unique<gamemap>();
     if(!o.into.empty()) r = read_file(o.into, [&](tokenreader& text) { return m->load_map(text); });
     else m->list_builtin_roster();
-    int barriers = 0;
-    for(const levelface& f : in.faces) barriers += !o.nobarriers && !f.noarea;
     if(r && in.faces.empty()) r = failure("the file holds no faces", o.input);
     if(r && !in.unkept.empty()) r = failure(in.unkept, o.input);
+    levelentries placed;
     if(r)
-        if(std::string problem = room_problem(*m, o, int(in.faces.size()), barriers); !problem.empty())
-            r = failure(problem, o.input);
+    {
+        levelpiece faces = face_piece(o, in.faces);
+        bool onlybarriersshort = faces.quads.size() <= free_slots(m->mapquads).size() &&
+                                 faces.barriers.size() > free_slots(m->barriers).size();
+        r = place_piece(*m, faces, relocation(), o.into.empty() ? "Not imported" : "Not imported into " + base_name(o.into),
+                        &placed);
+        if(!r)
+        {
+            r.file = o.input;
+            if(onlybarriersshort) r.reason += " (--no-barriers leaves the barriers out)";
+        }
+    }
     if(!r)
     {
         report(err, r);
         return 1;
     }
-    place_faces(*m, o, in.faces);
+    if(o.into.empty()) keep_named_slots(*m, in.faces, placed.quads);
     import_notes(in, err);
     std::string backup;
     if(r = replace_file(o.output, [&](std::ostream& out) { m->save_map(out); }, &backup); !r)

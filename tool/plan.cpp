@@ -48,12 +48,17 @@ enum { markweapon, markammo, markhealth, markpowerup, markflag, markscenery };
 
 int mark_of(const gameobject& o)
 {
-    if(o.kind != kinditem) return markscenery;
-    if(o.subtype >= firstweaponitem && o.subtype < firstammoitem) return markweapon;
-    if(o.subtype >= firstammoitem && o.subtype < healthitem) return markammo;
-    if(o.subtype == healthitem) return markhealth;
-    if(o.subtype >= firstpowerupitem && o.subtype <= lastpowerupitem) return markpowerup;
-    return markflag;
+    switch(item_kind(o))
+    {
+    case itemkind::weapon: return markweapon;
+    case itemkind::ammunition: return markammo;
+    case itemkind::health: return markhealth;
+    case itemkind::powerup: return markpowerup;
+    case itemkind::ball:
+    case itemkind::flag: return markflag;
+    case itemkind::none: break;
+    }
+    return markscenery;
 }
 
 // What an object's label says: the weapon's name, or the model's file name.

@@ -1,4 +1,4 @@
-// figure.h: the character figure of a running game, how it is assembled, its head offset and drawing.
+// figure.h: the character figure of a running game, how it is assembled and its head offset.
 // The game's own: the level editor holds twenty figures in its level and draws any that are active,
 // but never makes one active.
 #pragma once
@@ -68,8 +68,4 @@ public:
     int drawn_team() const;
     // The vertical offset of the head that the running animations give at their current clocks.
     float find_head_disp() const;
-
-    // Drawing, in figuredraw.cpp of the drawing library; both advance the figure's clocks by fofs. Nothing is drawn while body is below 0.
-    void draw_me(v3dcamera cam, double fofs);
-    void draw_me_special(v3dcamera cam, double fofs);
 };

@@ -3,38 +3,31 @@
 #include "world/level.h"
 
 #include "core/paths.h"
+#include "core/tokens.h"
+#include "world/levelpiece.h"
 
 #include <string>
 
 namespace {
 
-template <typename T, int N, typename Free> int countfree(const T (&table)[N], Free isfree)
-{
-    int n = 0;
-    for(const T& e : table)
-        if(isfree(e)) ++n;
-    return n;
-}
-
-template <typename T, int N, typename Free> int firstfree(const T (&table)[N], Free isfree)
-{
-    for(int i = 0; i < N; ++i)
-        if(isfree(table[i])) return i;
-    return -1;
-}
-
-bool quadfree(const v3dquad& q) { return !q.used; }
-bool barrierfree(const mapbarrier& b) { return b.type < 0; }
-bool objectfree(const gameobject& o) { return o.model < 0; }
-
-std::string fullmessage(int used, int size, const char* what, int needed)
-{
-    std::string m = "Level full: " + std::to_string(used) + " of " + std::to_string(size) + " " + what + " in use";
-    if(needed > 1) m += ", " + std::to_string(needed) + " needed";
-    return m;
-}
-
 bool validnavpt(int i) { return i >= 0 && i < numofnavpts; }
+
+// What makeobject does, on any object record.
+void remake(gameobject& o, int kind, int subtype, int amount, double x, double y, double z, double angy, int model,
+            double angx)
+{
+    o.model = kind == kinditem ? item_model(subtype, o.model) : model;
+    o.kind = kind;
+    o.subtype = subtype;
+    o.amount = amount;
+    o.flag = false;
+    o.pos = v3d(x, y, z);
+    o.pos2 = v3dpoint();
+    o.angy = angy;
+    o.angx = angx;
+    o.lifetime = 0;
+    start_object_animations(o);
+}
 
 } // namespace
 
@@ -54,33 +47,19 @@ outcome level_path_openable(const std::string& path, const char* what)
 outcome gamemap::stamp_cube(v3dpoint pos, const v3dpoint* vertices, const int* texture,
                             const int (*texcoords)[4][2], const int* flip, const int* barrier)
 {
-    int quadsneeded = 0, barriersneeded = 0;
+    levelpiece faces;
     for(int f = 0; f < numofcubefaces; ++f)
     {
         if(texture[f] < 0) continue;
-        ++quadsneeded;
-        if(barrier[f] >= 0) ++barriersneeded;
-    }
-    int freequads = countfree(mapquads, quadfree);
-    int freebarriers = countfree(barriers, barrierfree);
-    if(quadsneeded > freequads)
-        return failure(fullmessage(numofmapquads - freequads, numofmapquads, "quads", quadsneeded));
-    if(barriersneeded > freebarriers)
-        return failure(fullmessage(numofbarriers - freebarriers, numofbarriers, "barriers", barriersneeded));
-    if(quadsneeded == 0) return failure("Nothing stamped: the cube has no textured face");
-
-    for(int f = 0; f < numofcubefaces; ++f)
-    {
-        if(texture[f] < 0) continue;
-        int qi = firstfree(mapquads, quadfree);
-        mapquads[qi] = cube_face_quad(pos, vertices, texture, texcoords, flip, f);
-
+        faces.quads.push_back(cube_face_quad(pos, vertices, texture, texcoords, flip, f));
         if(barrier[f] < 0) continue;
-        mapbarrier& b = barriers[firstfree(barriers, barrierfree)];
+        mapbarrier b;
         b.type = barrier[f];
         for(int v = 0; v < 4; ++v) b.corners[v] = get_cube_vertices(pos, vertices, f, v);
+        faces.barriers.push_back(b);
     }
-    return outcome();
+    if(faces.quads.empty()) return failure("Nothing stamped: the cube has no textured face");
+    return place_piece(*this, faces, relocation(), "Not stamped");
 }
 
 outcome gamemap::stamp_cube(v3dpoint pos, const v3dcube& cube)
@@ -90,11 +69,11 @@ outcome gamemap::stamp_cube(v3dpoint pos, const v3dcube& cube)
 
 outcome gamemap::place_spawn(v3dpoint p)
 {
-    int i = firstfree(barriers, barrierfree);
-    if(i < 0) return failure(fullmessage(numofbarriers, numofbarriers, "barriers", 1));
-    for(v3dpoint& c : barriers[i].corners) c = p;
-    barriers[i].type = barrierspawn;
-    return outcome();
+    levelpiece spawn;
+    spawn.barriers.resize(1);
+    for(v3dpoint& c : spawn.barriers[0].corners) c = p;
+    spawn.barriers[0].type = barrierspawn;
+    return place_piece(*this, spawn, relocation(), "No spawn placed");
 }
 
 bool gamemap::place_navpt(int i, v3dpoint p, int type)
@@ -124,36 +103,45 @@ outcome gamemap::connect_navpts(int a, int b)
 
 outcome gamemap::place_object(const gameobject& o)
 {
-    int i = firstfree(objects, objectfree);
-    if(i < 0) return failure(fullmessage(numofobjects, numofobjects, "objects", 1));
-    makeobject(i, o);
-    if(objectfree(objects[i]))
-    {
-        // An item without a pick-up model ("Fists", ammunition of a weapon without any) stays free.
-        return failure("Nothing placed: this item has no model");
-    }
-    return outcome();
+    levelpiece object;
+    object.objects.resize(1);
+    object.modelpaths.resize(1);
+    remake(object.objects[0], o.kind, o.subtype, truncated_int(o.amount), o.pos.x, o.pos.y, o.pos.z, o.angy, o.model,
+           o.angx);
+    // An item without a pick-up model ("Fists", ammunition of a weapon without any) stays free.
+    if(slotfree(object.objects[0])) return failure("Nothing placed: this item has no model");
+    return place_piece(*this, object, relocation(), "Nothing placed");
 }
 
 void gamemap::makeobject(int slot, int kind, int subtype, int amount, double x, double y, double z, double angy,
                          int model, double angx)
 {
     if(slot < 0 || slot >= numofobjects) return;
-    gameobject& o = objects[slot];
-    o.model = kind == kinditem ? item_model(subtype, o.model) : model;
-    o.kind = kind;
-    o.subtype = subtype;
-    o.amount = amount;
-    o.flag = false;
-    o.pos = v3d(x, y, z);
-    o.pos2 = v3dpoint();
-    o.angy = angy;
-    o.angx = angx;
-    o.lifetime = 0;
-    start_object_animations(o);
+    remake(objects[slot], kind, subtype, amount, x, y, z, angy, model, angx);
 }
 
 void gamemap::makeobject(int slot, const gameobject& o)
 {
     makeobject(slot, o.kind, o.subtype, truncated_int(o.amount), o.pos.x, o.pos.y, o.pos.z, o.angy, o.model, o.angx);
+}
+
+int remove_navpts(gamemap& m, const std::vector<int>& points)
+{
+    bool gone[numofnavpts] = {};
+    int links = 0;
+    for(int i : points)
+        if(validnavpt(i) && !slotfree(m.navpts[i]))
+        {
+            for(int l : m.navpts[i].links) links += l >= 0;
+            m.navpts[i] = navpt();
+            gone[i] = true;
+        }
+    for(navpt& n : m.navpts)
+        for(int& l : n.links)
+            if(validnavpt(l) && gone[l])
+            {
+                l = -1;
+                ++links;
+            }
+    return links;
 }

@@ -9,11 +9,13 @@
 #include "world/figure.h"
 #include "world/objects.h"
 
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 const int numofmapquads = 2000;
 const int numofbarriers = 500;
@@ -23,6 +25,9 @@ const int numofteskers = 20;
 const int numoflinks = 10;
 const int maxpathlength = 49; // stored paths (texture set, model files) are cut to this length
 const double skyboxscale = 50.0; // the sky box is drawn this many times its size around the eye
+// A player's eye stands this high above its feet: navigation points and spawns stand this high
+// above their floor, and the walker of walk mode sees from here.
+const float eyeheight = 6.3f;
 
 // Barrier types beyond the cube face types of cubes.h.
 const int barrierspawn = 2;
@@ -53,6 +58,31 @@ struct navpt
     int links[numoflinks] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 
+inline v3dpoint navpt_position(const navpt& n) { return v3d(n.x, n.y, n.z); }
+
+// The slot rules of the level's tables: a quad is free while not used, a barrier and a navigation
+// point while their type is below 0, an object while its model is. New entries take the first
+// free slots in slot order (place_piece, levelpiece.h).
+inline bool slotfree(const v3dquad& q) { return !q.used; }
+inline bool slotfree(const mapbarrier& b) { return b.type < 0; }
+inline bool slotfree(const gameobject& o) { return o.model < 0; }
+inline bool slotfree(const navpt& n) { return n.type < 0; }
+// The free and the used slots of a table, in slot order.
+template <typename T, int N> std::vector<int> free_slots(const T (&table)[N])
+{
+    std::vector<int> r;
+    for(int i = 0; i < N; ++i)
+        if(slotfree(table[i])) r.push_back(i);
+    return r;
+}
+template <typename T, int N> std::vector<int> used_slots(const T (&table)[N])
+{
+    std::vector<int> r;
+    for(int i = 0; i < N; ++i)
+        if(!slotfree(table[i])) r.push_back(i);
+    return r;
+}
+
 // Makes the textures of a texture-set file, or says why it cannot. This needs a GL context, so
 // loading a level takes it from its caller: a drawing program passes load_alternate_texture_set
 // (textures.h); without one no textures are made.
@@ -72,6 +102,22 @@ public:
     std::shared_ptr<leveldrawcache> cache;
 };
 
+// Numbers that move whenever a table of the level changes, kept by the history that records the
+// level's changes (the level editor's, levelhistory.h); 0 while nobody keeps them. What follows
+// the level (its drawing, the navigation marks, the walker's barriers, the problem count) looks at
+// a table again only when its number moved, and at every use while it is 0. They belong to the
+// record they count for: a copy starts at 0, and a record assigned another's contents keeps its own.
+struct levelrevisions
+{
+    std::uint64_t quads = 0, barriers = 0, objects = 0, navpts = 0, skybox = 0, textureset = 0, modeltable = 0;
+
+    levelrevisions() = default;
+    levelrevisions(const levelrevisions&) {}
+    levelrevisions& operator=(const levelrevisions&) { return *this; }
+    // Moves whenever any of them does.
+    std::uint64_t any() const { return quads + barriers + objects + navpts + skybox + textureset + modeltable; }
+};
+
 // The level held in memory. Large (2000 quads, a sky box, twenty figures): keep it on the heap.
 class gamemap
 {
@@ -89,11 +135,13 @@ public:
     tesker teskers[numofteskers];
 
     leveldrawhandle drawing;
+    levelrevisions revisions;
 
     gamemap() = default;
 
     // Direct operations of the editor. Each fails, placing nothing, with a reason the editor shows
-    // as it stands; it starts with "Level full: " when a table has no room.
+    // as it stands: place_piece's when a table has no room or a coordinate would leave what the
+    // file holds ("Not stamped: 6 quads needed, 4 free").
     // Stamps a cube at pos: each face with a texture of 0 or more becomes a quad (cube_face_quad)
     // in the first free quad slot and, when its barrier type is 0 or more, a barrier in the first free barrier slot.
     // When the quads or barriers do not all fit, nothing is stamped.
@@ -107,12 +155,11 @@ public:
     // Stores b in the first empty link of a. Nothing is stored when all ten are in use or when a
     // or b lie outside 0..199.
     outcome connect_navpts(int a, int b);
-    // makeobject(o) into the first free object slot.
+    // made_object(o) into the first free object slot.
     outcome place_object(const gameobject& o);
 
-    // Fills objects[slot]: an item's model comes from its subtype (item_model), other kinds take
-    // `model`; the clocks restart. extra, power and respawntimer keep their values. A slot outside
-    // the table is ignored.
+    // Fills objects[slot] (made_object): extra, power and respawntimer keep their values. A slot
+    // outside the table is ignored.
     void makeobject(int slot, int kind, int subtype, int amount, double x, double y, double z, double angy,
                     int model, double angx);
     // The same from a template; its amount is truncated to a whole number.
@@ -151,15 +198,11 @@ public:
     outcome load_models();
     // Only lists it: flags the 68 roster slots with their paths; other slots are not touched.
     void list_builtin_roster();
-
-    // Drawing, in leveldraw.cpp of the drawing library.
-    // Drawing into the current OpenGL frame; drawing advances the animation clocks of what it draws.
-    // `who` is the figure through whose eyes the level is seen (-1 none), `sel` a quad, barrier or
-    // navigation point to highlight (-1 none). frametime has no effect.
-    void draw_me2(v3dcamera cam, double fofs, int who, int sel);
-    void draw_barriers(v3dcamera cam, double frametime, int sel);
-    void draw_navpts(v3dcamera cam, double frametime, int sel);
 };
+
+// Frees the navigation points and drops every link that leads to one of them; the number of links
+// that went with them (their own and those of other points to them).
+int remove_navpts(gamemap& m, const std::vector<int>& points);
 
 // The names the level reader gives a navigation point's links: "link 0" .. "link 9".
 extern const char* const navlinkfields[numoflinks];

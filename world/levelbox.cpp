@@ -6,8 +6,6 @@
 
 namespace {
 
-float component(v3dpoint p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
-
 bool holdsall(const worldbox& b, const v3dpoint* corners)
 {
     return std::all_of(corners, corners + 4, [&b](v3dpoint p) { return b.holds(p); });
@@ -66,22 +64,25 @@ bool flippedcorners(const v3dpoint* quad, const v3dpoint* barrier)
 
 } // namespace
 
-bool worldbox::holds(v3dpoint p) const
+worldbox cellbox(v3dpoint a, v3dpoint b, float cell)
 {
-    return p.x >= lo.x - boxslack && p.x <= hi.x + boxslack && p.y >= lo.y - boxslack && p.y <= hi.y + boxslack &&
-           p.z >= lo.z - boxslack && p.z <= hi.z + boxslack;
+    return worldbox{lowest(a, b), psum(highest(a, b), v3d(cell, cell, cell))};
 }
 
-worldbox box_around(const v3dpoint* points, int count)
+bool stands_in(const worldbox& b, v3dpoint p)
 {
-    worldbox b{points[0], points[0]};
-    for(int i = 1; i < count; ++i)
+    for(int axis = 0; axis < 3; ++axis)
     {
-        const v3dpoint& p = points[i];
-        b.lo = v3d(std::min(b.lo.x, p.x), std::min(b.lo.y, p.y), std::min(b.lo.z, p.z));
-        b.hi = v3d(std::max(b.hi.x, p.x), std::max(b.hi.y, p.y), std::max(b.hi.z, p.z));
+        float v = component(p, axis);
+        if(!(v >= component(b.lo, axis) - boxslack && v < component(b.hi, axis) - boxslack)) return false;
     }
-    return b;
+    return true;
+}
+
+v3dpoint cell_of(v3dpoint p, float cell)
+{
+    auto low = [cell](float v) { return std::floor((double(v) + boxslack) / cell) * cell; };
+    return v3d(low(p.x), low(p.y), low(p.z));
 }
 
 bool box_holds_quad(const worldbox& b, const v3dpoint* corners, boxfacing facing)

@@ -2,22 +2,22 @@
 // command that works on a region of the level (removal, a selection) decides what it holds.
 #pragma once
 
+#include "geometry/math3d.h"
 #include "world/level.h"
 
 #include <vector>
 
-const float boxslack = 0.001f; // a corner this near a side of the box lies on it, rounding and all
+// The cells of two grid-cursor positions and every cell between: from the lower value of each
+// coordinate to one cell past the higher.
+worldbox cellbox(v3dpoint a, v3dpoint b, float cell);
 
-// An axis-aligned box: lo holds the smallest coordinates, hi the largest.
-struct worldbox
-{
-    v3dpoint lo, hi;
-    // The point lies inside or on the boundary.
-    bool holds(v3dpoint p) const;
-};
-
-// The smallest box around `count` points.
-worldbox box_around(const v3dpoint* points, int count);
+// A position (an object's, a point's, a spawn's, a walker's feet) stands in a box from its lower
+// faces up to, not at, its upper ones, as a cell holds what stands in it; within boxslack of a
+// face counts as on it. The one rule of which cell holds a point.
+bool stands_in(const worldbox& b, v3dpoint p);
+// The low corner of the cell of the grid (cells of `cell` units from the origin) a position
+// stands in, by the same rule: a floor on a cell's bottom is that cell's.
+v3dpoint cell_of(v3dpoint p, float cell);
 
 // The side from which the quads on a box's boundary are the box's own: `out` for solid cubes
 // (their faces are seen from outside), `in` for rooms (faces flipped to be seen from inside).

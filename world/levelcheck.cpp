@@ -16,7 +16,6 @@
 
 namespace {
 
-const float spawnreach = 20; // a spawn wants a navigation point this near
 const double fullshare = 0.9;
 
 std::string pointlist(const std::vector<int>& points)
@@ -120,20 +119,17 @@ void check_navigation(checker& c, const gamemap& m, const navanalysis& nav, cons
         const gameobject& o = m.objects[i];
         const float at[3] = {o.pos.x, o.pos.y, o.pos.z};
         c.say(c.at({{"object", i}}, "model"), severity::warning,
-              "object " + std::to_string(i) + " (" + item_word(o) + ") has no navigation point within " +
-                  check_number(itemreach) + " units: computer players will not fetch it",
+              "object " + std::to_string(i) + " (" + item_kind_word(item_kind(o)) + ") has no navigation point within " +
+                  check_number(navpointreach) + " units: computer players will not fetch it",
               at);
     }
     for(int s : spawns)
     {
         v3dpoint p = m.barriers[s].corners[0];
-        bool near = false;
-        for(const navpt& n : m.navpts)
-            near = near || (n.type >= 0 && vdist(p, navpt_position(n)) <= spawnreach);
-        if(!near)
+        if(!navpt_near(m, p))
             c.warning(c.at({{"barrier", s}}, "type"), "spawn point (barrier " + std::to_string(s) +
-                                                          ") has no navigation point within " + check_number(spawnreach) +
-                                                          " units");
+                                                          ") has no navigation point within " +
+                                                          check_number(navpointreach) + " units");
     }
 }
 

@@ -7,11 +7,12 @@
 #include "geometry/posing.h"
 #include "geometry/batchdraw.h"
 #include "geometry/quadgroups.h"
-#include "geometry/cursor3d.h"
+#include "geometry/cursordraw.h"
 #include "geometry/quadsetdraw.h"
 #include "geometry/modeldraw.h"
 #include "geometry/quaddraw.h"
 #include "world/labeldraw.h"
+#include "world/figuredraw.h"
 #include "world/level.h"
 
 #include <GL/gl.h>
@@ -94,12 +95,6 @@ bool objectposed(const gameobject& o)
     return false;
 }
 
-// Where object o stands: what its model is placed by.
-mat4 objectplacement(const gameobject& o)
-{
-    return placement_matrix(o.pos.x, o.pos.y, o.pos.z, float(o.angy), float(o.angx), 1.0);
-}
-
 // What an object's static drawing is made from: its kind and subtype (so its team), its model and
 // its placement.
 struct objectstand
@@ -147,11 +142,18 @@ struct leveldrawcache
     // Objects drawn one by one after the gathered ones (slot, posed copy), and lightning bolts.
     std::vector<std::pair<int, std::unique_ptr<v3dmodel>>> onebyone;
 
-    bool uptodate(const gamemap& map) const
+    std::uint64_t objectsrevision = 0; // of the objects the buffers were made from
+
+    bool uptodate(const gamemap& map)
     {
         if(!made) return false;
-        for(int i = 0; i < numofobjects; ++i)
-            if(!(stands[i] == standof(map.objects[i]))) return false;
+        std::uint64_t now = map.revisions.objects;
+        if(now == 0 || now != objectsrevision)
+        {
+            for(int i = 0; i < numofobjects; ++i)
+                if(!(stands[i] == standof(map.objects[i]))) return false;
+            objectsrevision = now;
+        }
         for(size_t i = 0; i < usedmodels.size(); ++i)
             if(std::memcmp(modelcopies[i].get(), &models[usedmodels[i]], sizeof(v3dmodel)) != 0) return false;
         return true;
@@ -176,7 +178,7 @@ struct leveldrawcache
             if(!shows_model(o) || objectposed(o)) continue;
             const v3dmodel& m = models[o.model];
             const quadties* t = &ties[size_t(o.model)];
-            mat4 place = objectplacement(o);
+            mat4 place = object_matrix(o);
             if(!nearstatic.add(i, m.quads, numofmodelquads, place, false, t)) continue;
             farstatic.add(i, m.quads, numofmodelquads, place, true, t);
             instatic[i] = true;
@@ -192,6 +194,7 @@ struct leveldrawcache
         farstatic.finish();
         nearbuffer.upload(nearstatic, true);
         farbuffer.upload(farstatic, true);
+        objectsrevision = map.revisions.objects;
         made = true;
     }
 };
@@ -276,7 +279,7 @@ void draw_objects(gamemap& map, const v3dcamera& cam, double fofs)
         m = models[o.model];
         pose_model(m, o.anitime, float(fofs), posingstyle::game);
         paint_team(m, object_team(o));
-        if(c.moving.add(i, m.quads, numofmodelquads, objectplacement(o), far, &c.ties[size_t(o.model)]))
+        if(c.moving.add(i, m.quads, numofmodelquads, object_matrix(o), far, &c.ties[size_t(o.model)]))
         {
             left.follow(m, far, o);
             continue;
@@ -308,41 +311,41 @@ void draw_objects(gamemap& map, const v3dcamera& cam, double fofs)
 
 } // namespace
 
-void gamemap::draw_me2(v3dcamera cam, double fofs, int who, int sel)
+void draw_me2(gamemap& m, v3dcamera cam, double fofs, int who, int sel)
 {
     bool ownview = who >= 0 && who < numofteskers;
-    if(ownview) cam = figureview(teskers[who]);
+    if(ownview) cam = figureview(m.teskers[who]);
 
     apply_camera(cam);
-    cacheof(*this).levelquads.draw(mapquads, numofmapquads, sel);
-    draw_objects(*this, cam, fofs);
+    cacheof(m).levelquads.draw(m.mapquads, numofmapquads, sel, m.revisions.quads);
+    draw_objects(m, cam, fofs);
 
-    bool fromeyes = ownview && teskers[who].eyeview > 0;
+    bool fromeyes = ownview && m.teskers[who].eyeview > 0;
     for(int i = 0; i < numofteskers; ++i)
     {
-        tesker& t = teskers[i];
+        tesker& t = m.teskers[i];
         if(!t.active() || (fromeyes && i == who)) continue;
-        if(vdist(t.pos, cam) < draw_teskerdist) t.draw_me(cam, fofs);
+        if(vdist(t.pos, cam) < draw_teskerdist) draw_me(t, cam, fofs);
     }
-    if(fromeyes) teskers[who].draw_me_special(cam, fofs);
+    if(fromeyes) draw_me_special(m.teskers[who], cam, fofs);
 
     // The sky box comes last: it writes its depth like the rest, so each pixel still shows the
     // nearer of the sky and the level, but the sky is only textured where nothing nearer stands.
     // What later drawing finds (texture, colour, texture coordinates, matrix) stays as the level
     // left it.
-    if(hasskybox)
+    if(m.hasskybox)
     {
         v3dcamera centred = cam;
         centred.x = centred.y = centred.z = 0;
         glPushAttrib(GL_CURRENT_BIT | GL_TEXTURE_BIT);
         glPushMatrix();
-        draw_model(skybox, centred, -1, skyboxscale);
+        draw_model(m.skybox, centred, -1, skyboxscale);
         glPopMatrix();
         glPopAttrib();
     }
 }
 
-void gamemap::draw_barriers(v3dcamera cam, double, int sel)
+void draw_barriers(const gamemap& m, v3dcamera cam, double, int sel)
 {
     apply_camera(cam);
     // Barriers lie on the level's quads: an equal depth passes, so their outlines show whole.
@@ -350,7 +353,7 @@ void gamemap::draw_barriers(v3dcamera cam, double, int sel)
     bind_texture(plaintexture);
     for(int i = 0; i < numofbarriers; ++i)
     {
-        const mapbarrier& b = barriers[i];
+        const mapbarrier& b = m.barriers[i];
         int type = b.type;
         bool quad = type == barrierwall || type == barrierfloor || type == barrierceiling || type == barrierred ||
                     type == barrierplain;
@@ -378,9 +381,9 @@ void gamemap::draw_barriers(v3dcamera cam, double, int sel)
     glColor3f(1, 1, 1);
 }
 
-void gamemap::draw_navpts(v3dcamera cam, double, int sel)
+void draw_navpts(gamemap& m, v3dcamera cam, double, int sel)
 {
-    leveldrawcache& cache = cacheof(*this);
+    leveldrawcache& cache = cacheof(m);
     if(!cache.labels || cache.labelfont != comicfont) cache.labels = std::make_unique<labelbatch>(comicfont);
     cache.labelfont = comicfont;
     labelbatch& labels = *cache.labels;
@@ -388,7 +391,7 @@ void gamemap::draw_navpts(v3dcamera cam, double, int sel)
     bind_texture(plaintexture);
     for(int i = 0; i < numofnavpts; ++i)
     {
-        const navpt& n = navpts[i];
+        const navpt& n = m.navpts[i];
         if(n.type >= 0)
         {
             if(i == sel) glColor3f(1, 1, 1);
@@ -407,7 +410,7 @@ void gamemap::draw_navpts(v3dcamera cam, double, int sel)
         {
             // A link to a point outside the table is kept in the record but has nowhere to point.
             if(target < 0 || target >= numofnavpts) continue;
-            const navpt& t = navpts[target];
+            const navpt& t = m.navpts[target];
             double a = std::atan2(double(t.x) - n.x, double(n.z) - t.z) - pi / 2;
             float bx = float(t.x - std::cos(a)), bz = float(t.z - std::sin(a));
             glColor3f(1, 0.5f, 1);

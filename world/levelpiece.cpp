@@ -10,33 +10,20 @@
 
 namespace {
 
-float coord(v3dpoint p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
-
-// "1 quad", "12 quads".
-std::string counted(size_t n, const std::string& one, const std::string& many)
-{
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-bool holdable(v3dpoint p, float& beyond)
-{
-    for(float v : {p.x, p.y, p.z})
-        if(!(std::fabs(v) < levelcoordlimit))
-        {
-            beyond = v;
-            return false;
-        }
-    return true;
-}
-
-// Gathers points and says the first that the file cannot hold.
-struct reach
+// Gathers the points of what would enter the level and says the first coordinate that the
+// level file cannot keep to a tenth.
+struct coordcheck
 {
     bool ok = true;
     float beyond = 0;
     void take(v3dpoint p)
     {
-        if(ok) ok = holdable(p, beyond);
+        for(float v : {p.x, p.y, p.z})
+            if(ok && !(std::fabs(v) < levelcoordlimit))
+            {
+                ok = false;
+                beyond = v;
+            }
     }
     outcome refusal(const std::string& refused) const
     {
@@ -45,31 +32,21 @@ struct reach
     }
 };
 
-// Corner order 0, 3, 2, 1: a mirrored quad keeps its diagonal and faces out again.
-template <typename T> void reverseorder(T* four)
-{
-    std::swap(four[1], four[3]);
-}
-
-v3dquad placedquad(const placement& t, v3dquad q)
+v3dquad placedquad(const relocation& t, v3dquad q)
 {
     for(v3dpoint& p : q.points) p = t.apply(p);
-    if(t.mirrors())
-    {
-        reverseorder(q.points);
-        reverseorder(q.texcoords);
-    }
+    if(t.mirrors()) mirror_corner_order(q);
     return q;
 }
 
-mapbarrier placedbarrier(const placement& t, mapbarrier b)
+mapbarrier placedbarrier(const relocation& t, mapbarrier b)
 {
     for(v3dpoint& p : b.corners) p = t.apply(p);
-    if(t.mirrors()) reverseorder(b.corners);
+    if(t.mirrors()) mirror_corner_order(b.corners);
     return b;
 }
 
-gameobject placedobject(const placement& t, gameobject o)
+gameobject placedobject(const relocation& t, gameobject o)
 {
     o.pos = t.apply(o.pos);
     // Only a bolt has an end point; the others keep theirs at the origin as the file holds it.
@@ -78,29 +55,29 @@ gameobject placedobject(const placement& t, gameobject o)
     return o;
 }
 
-navpt placednavpt(const placement& t, navpt n)
+navpt placednavpt(const relocation& t, navpt n)
 {
-    v3dpoint p = t.apply(v3d(n.x, n.y, n.z));
+    v3dpoint p = t.apply(navpt_position(n));
     n.x = p.x;
     n.y = p.y;
     n.z = p.z;
     return n;
 }
 
-void takequad(reach& r, const v3dquad& q)
+void takequad(coordcheck& r, const v3dquad& q)
 {
     for(const v3dpoint& p : q.points) r.take(p);
 }
-void takebarrier(reach& r, const mapbarrier& b)
+void takebarrier(coordcheck& r, const mapbarrier& b)
 {
     for(const v3dpoint& p : b.corners) r.take(p);
 }
-void takeobject(reach& r, const gameobject& o)
+void takeobject(coordcheck& r, const gameobject& o)
 {
     r.take(o.pos);
     if(o.kind == kindlightning) r.take(o.pos2);
 }
-void takenavpt(reach& r, const navpt& n) { r.take(v3d(n.x, n.y, n.z)); }
+void takenavpt(coordcheck& r, const navpt& n) { r.take(navpt_position(n)); }
 
 // Paths as the level file stores them, with backslashes, so that either spelling is one file.
 std::string storedpath(std::string path)
@@ -124,15 +101,7 @@ std::vector<int> freenavpts(const gamemap& m)
                 if(l >= 0 && l < numofnavpts) linked[l] = true;
     std::vector<int> free;
     for(int i = 0; i < numofnavpts; ++i)
-        if(m.navpts[i].type < 0 && !linked[i]) free.push_back(i);
-    return free;
-}
-
-template <typename T, int N, typename Free> std::vector<int> freeslots(const T (&table)[N], Free isfree)
-{
-    std::vector<int> free;
-    for(int i = 0; i < N; ++i)
-        if(isfree(table[i])) free.push_back(i);
+        if(slotfree(m.navpts[i]) && !linked[i]) free.push_back(i);
     return free;
 }
 
@@ -166,29 +135,10 @@ modelmatch matchmodels(const gamemap& m, const levelpiece& p)
 
 void shortage(std::vector<std::string>& said, size_t needed, size_t free, const std::string& one, const std::string& many)
 {
-    if(needed > free) said.push_back(counted(needed, one, many) + " needed, " + std::to_string(free) + " free");
+    if(needed > free) said.push_back(counted(long(needed), one, many) + " needed, " + std::to_string(free) + " free");
 }
 
 } // namespace
-
-worldbox cellbox(v3dpoint a, v3dpoint b, float cell)
-{
-    worldbox r;
-    r.lo = v3d(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
-    r.hi = v3d(std::max(a.x, b.x) + double(cell), std::max(a.y, b.y) + double(cell), std::max(a.z, b.z) + double(cell));
-    return r;
-}
-
-v3dpoint boxsize(const worldbox& b)
-{
-    return v3d(double(b.hi.x) - b.lo.x, double(b.hi.y) - b.lo.y, double(b.hi.z) - b.lo.z);
-}
-
-bool boxholds(const worldbox& b, v3dpoint p)
-{
-    auto inside = [](float v, float lo, float hi) { return v >= lo - boxslack && v < hi - boxslack; };
-    return inside(p.x, b.lo.x, b.hi.x) && inside(p.y, b.lo.y, b.hi.y) && inside(p.z, b.lo.z, b.hi.z);
-}
 
 bool sameentries(const levelentries& a, const levelentries& b)
 {
@@ -203,14 +153,14 @@ levelentries entries_inside(const gamemap& m, const worldbox& b)
     e.barriers = in.barriers;
     // Spawns stand in cells as objects and points do: one on the box's top stands in the cell above.
     for(int i = 0; i < numofbarriers; ++i)
-        if(is_spawn_type(m.barriers[i].type) && boxholds(b, m.barriers[i].corners[0])) e.barriers.push_back(i);
+        if(is_spawn_type(m.barriers[i].type) && stands_in(b, m.barriers[i].corners[0])) e.barriers.push_back(i);
     std::sort(e.barriers.begin(), e.barriers.end());
     for(int i = 0; i < numofobjects; ++i)
-        if(m.objects[i].model >= 0 && boxholds(b, m.objects[i].pos)) e.objects.push_back(i);
+        if(!slotfree(m.objects[i]) && stands_in(b, m.objects[i].pos)) e.objects.push_back(i);
     for(int i = 0; i < numofnavpts; ++i)
     {
         const navpt& n = m.navpts[i];
-        if(n.type >= 0 && boxholds(b, v3d(n.x, n.y, n.z))) e.navpts.push_back(i);
+        if(!slotfree(n) && stands_in(b, navpt_position(n))) e.navpts.push_back(i);
     }
     return e;
 }
@@ -218,32 +168,33 @@ levelentries entries_inside(const gamemap& m, const worldbox& b)
 levelentries entries_in_use(const gamemap& m, const levelentries& e)
 {
     levelentries r;
-    std::copy_if(e.quads.begin(), e.quads.end(), std::back_inserter(r.quads), [&](int i) { return m.mapquads[i].used; });
-    std::copy_if(e.barriers.begin(), e.barriers.end(), std::back_inserter(r.barriers),
-                 [&](int i) { return m.barriers[i].type >= 0; });
-    std::copy_if(e.objects.begin(), e.objects.end(), std::back_inserter(r.objects),
-                 [&](int i) { return m.objects[i].model >= 0; });
-    std::copy_if(e.navpts.begin(), e.navpts.end(), std::back_inserter(r.navpts),
-                 [&](int i) { return m.navpts[i].type >= 0; });
+    auto keep = [](std::vector<int>& into, const std::vector<int>& from, auto& table) {
+        std::copy_if(from.begin(), from.end(), std::back_inserter(into), [&](int i) { return !slotfree(table[i]); });
+    };
+    keep(r.quads, e.quads, m.mapquads);
+    keep(r.barriers, e.barriers, m.barriers);
+    keep(r.objects, e.objects, m.objects);
+    keep(r.navpts, e.navpts, m.navpts);
     return r;
 }
 
 std::string entries_text(const gamemap& m, const levelentries& e)
 {
     size_t spawns = size_t(std::count_if(e.barriers.begin(), e.barriers.end(), [&](int i) { return is_spawn_type(m.barriers[i].type); }));
-    return counted(e.quads.size(), "quad", "quads") + ", " + counted(e.barriers.size() - spawns, "barrier", "barriers") +
-           ", " + counted(e.objects.size(), "object", "objects") + ", " + counted(e.navpts.size(), "point", "points") + ", " +
-           counted(spawns, "spawn", "spawns");
+    auto n = [](size_t k) { return long(k); };
+    return counted(n(e.quads.size()), "quad", "quads") + ", " + counted(n(e.barriers.size() - spawns), "barrier", "barriers") +
+           ", " + counted(n(e.objects.size()), "object", "objects") + ", " + counted(n(e.navpts.size()), "point", "points") +
+           ", " + counted(n(spawns), "spawn", "spawns");
 }
 
-v3dpoint placement::apply(v3dpoint p) const
+v3dpoint relocation::apply(v3dpoint p) const
 {
     return v3d(xx * double(p.x) + xz * double(p.z) + dx, double(p.y) + dy, zx * double(p.x) + zz * double(p.z) + dz);
 }
 
-double placement::turnangle(double angy) const
+double relocation::turnangle(double angy) const
 {
-    // The turn this placement makes after undoing its mirror of x: a turn by phi has xx = cos phi
+    // The turn this relocation makes after undoing its mirror of x: a turn by phi has xx = cos phi
     // and xz = sin phi, both whole here, so phi is found exactly.
     bool mirror = mirrors();
     int c = mirror ? -xx : xx;
@@ -254,19 +205,19 @@ double placement::turnangle(double angy) const
     return a == 0 ? 0.0 : a; // no -0 in the file
 }
 
-placement moveby(v3dpoint d)
+relocation moveby(v3dpoint d)
 {
-    placement t;
+    relocation t;
     t.dx = d.x;
     t.dy = d.y;
     t.dz = d.z;
     return t;
 }
 
-placement quarterturn(double cx, double cz, bool clockwise)
+relocation quarterturn(double cx, double cz, bool clockwise)
 {
     // Seen from above with forward (-z) up the page: clockwise takes forward to the right (+x).
-    placement t;
+    relocation t;
     t.xx = t.zz = 0;
     t.xz = clockwise ? -1 : 1;
     t.zx = -t.xz;
@@ -275,9 +226,9 @@ placement quarterturn(double cx, double cz, bool clockwise)
     return t;
 }
 
-placement mirroracross(int axis, double at)
+relocation mirroracross(int axis, double at)
 {
-    placement t;
+    relocation t;
     if(axis == 0)
     {
         t.xx = -1;
@@ -291,10 +242,10 @@ placement mirroracross(int axis, double at)
     return t;
 }
 
-placement combined(const placement& first, const placement& second)
+relocation combined(const relocation& first, const relocation& second)
 {
-    const placement &a = first, &b = second;
-    placement t;
+    const relocation &a = first, &b = second;
+    relocation t;
     t.xx = b.xx * a.xx + b.xz * a.zx;
     t.xz = b.xx * a.xz + b.xz * a.zz;
     t.zx = b.zx * a.xx + b.zz * a.zx;
@@ -305,18 +256,15 @@ placement combined(const placement& first, const placement& second)
     return t;
 }
 
-worldbox placedbox(const placement& t, const worldbox& b)
+worldbox placedbox(const relocation& t, const worldbox& b)
 {
     v3dpoint a = t.apply(b.lo), c = t.apply(b.hi);
-    worldbox r;
-    r.lo = v3d(std::min(a.x, c.x), std::min(a.y, c.y), std::min(a.z, c.z));
-    r.hi = v3d(std::max(a.x, c.x), std::max(a.y, c.y), std::max(a.z, c.z));
-    return r;
+    return worldbox{lowest(a, c), highest(a, c)};
 }
 
-outcome place_entries(gamemap& m, const levelentries& e, const placement& t, const std::string& refused)
+outcome place_entries(gamemap& m, const levelentries& e, const relocation& t, const std::string& refused)
 {
-    reach r;
+    coordcheck r;
     for(int i : e.quads) takequad(r, placedquad(t, m.mapquads[i]));
     for(int i : e.barriers) takebarrier(r, placedbarrier(t, m.barriers[i]));
     for(int i : e.objects) takeobject(r, placedobject(t, m.objects[i]));
@@ -335,17 +283,14 @@ void remove_entries(gamemap& m, const levelentries& e)
     for(int i : e.quads) clear_quad(m.mapquads[i]);
     for(int i : e.barriers) m.barriers[i] = mapbarrier();
     for(int i : e.objects) m.objects[i] = gameobject();
-    for(int i : e.navpts) m.navpts[i] = navpt();
-    for(navpt& n : m.navpts)
-        for(int& l : n.links)
-            if(std::find(e.navpts.begin(), e.navpts.end(), l) != e.navpts.end()) l = -1;
+    remove_navpts(m, e.navpts);
 }
 
 levelpiece lift_piece(const gamemap& m, const levelentries& e, const worldbox& b)
 {
     levelpiece p;
-    p.size = boxsize(b);
-    placement t = moveby(v3d(-double(b.lo.x), -double(b.lo.y), -double(b.lo.z)));
+    p.size = b.size();
+    relocation t = moveby(v3d(-double(b.lo.x), -double(b.lo.y), -double(b.lo.z)));
     for(int i : e.quads) p.quads.push_back(placedquad(t, m.mapquads[i]));
     for(int i : e.barriers) p.barriers.push_back(placedbarrier(t, m.barriers[i]));
     for(int i : e.objects)
@@ -366,18 +311,18 @@ levelpiece lift_piece(const gamemap& m, const levelentries& e, const worldbox& b
     return p;
 }
 
-outcome place_piece(gamemap& m, const levelpiece& p, const placement& t, const std::string& refused, levelentries* placed)
+outcome place_piece(gamemap& m, const levelpiece& p, const relocation& t, const std::string& refused, levelentries* placed)
 {
-    reach r;
+    coordcheck r;
     for(const v3dquad& q : p.quads) takequad(r, placedquad(t, q));
     for(const mapbarrier& b : p.barriers) takebarrier(r, placedbarrier(t, b));
     for(const gameobject& o : p.objects) takeobject(r, placedobject(t, o));
     for(const navpt& n : p.navpts) takenavpt(r, placednavpt(t, n));
     if(!r.ok) return r.refusal(refused);
 
-    std::vector<int> quads = freeslots(m.mapquads, [](const v3dquad& q) { return !q.used; });
-    std::vector<int> barriers = freeslots(m.barriers, [](const mapbarrier& b) { return b.type < 0; });
-    std::vector<int> objects = freeslots(m.objects, [](const gameobject& o) { return o.model < 0; });
+    std::vector<int> quads = free_slots(m.mapquads);
+    std::vector<int> barriers = free_slots(m.barriers);
+    std::vector<int> objects = free_slots(m.objects);
     std::vector<int> navpts = freenavpts(m);
     std::vector<int> tableentries;
     for(int i = 0; i < numofmodels; ++i)
@@ -455,30 +400,25 @@ void piece_level(const levelpiece& p, gamemap& out)
 levelpiece level_piece(const gamemap& m, float cell)
 {
     levelentries all;
-    for(int i = 0; i < numofmapquads; ++i)
-        if(m.mapquads[i].used) all.quads.push_back(i);
-    for(int i = 0; i < numofbarriers; ++i)
-        if(m.barriers[i].type >= 0) all.barriers.push_back(i);
-    for(int i = 0; i < numofobjects; ++i)
-        if(m.objects[i].model >= 0) all.objects.push_back(i);
-    for(int i = 0; i < numofnavpts; ++i)
-        if(m.navpts[i].type >= 0) all.navpts.push_back(i);
+    all.quads = used_slots(m.mapquads);
+    all.barriers = used_slots(m.barriers);
+    all.objects = used_slots(m.objects);
+    all.navpts = used_slots(m.navpts);
 
     // Corners reach the box's upper faces; positions stand below them, in their cells.
-    double lo[3] = {0, 0, 0}, hi[3] = {cell, cell, cell}; // whole cells from the origin
+    worldbox box{v3dpoint(), v3d(cell, cell, cell)}; // whole cells from the origin
     auto corner = [&](v3dpoint p) {
         for(int a = 0; a < 3; ++a)
         {
-            lo[a] = std::min(lo[a], std::floor(double(coord(p, a)) / cell) * cell);
-            hi[a] = std::max(hi[a], std::ceil(double(coord(p, a)) / cell) * cell);
+            double v = component(p, a) / cell;
+            box.take(along(a, std::floor(v) * cell));
+            box.take(along(a, std::ceil(v) * cell));
         }
     };
     auto position = [&](v3dpoint p) {
-        for(int a = 0; a < 3; ++a)
-        {
-            lo[a] = std::min(lo[a], std::floor(double(coord(p, a)) / cell) * cell);
-            hi[a] = std::max(hi[a], (std::floor(double(coord(p, a)) / cell) + 1) * cell);
-        }
+        v3dpoint low = cell_of(p, cell);
+        box.take(low);
+        box.take(psum(low, v3d(cell, cell, cell)));
     };
     for(int i : all.quads)
         for(v3dpoint p : m.mapquads[i].points) corner(p);
@@ -490,7 +430,6 @@ levelpiece level_piece(const gamemap& m, float cell)
             for(v3dpoint p : b.corners) corner(p);
     }
     for(int i : all.objects) position(m.objects[i].pos);
-    for(int i : all.navpts) position(v3d(m.navpts[i].x, m.navpts[i].y, m.navpts[i].z));
-    worldbox box{v3d(lo[0], lo[1], lo[2]), v3d(hi[0], hi[1], hi[2])};
+    for(int i : all.navpts) position(navpt_position(m.navpts[i]));
     return lift_piece(m, all, box);
 }

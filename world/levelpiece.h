@@ -9,18 +9,6 @@
 #include <string>
 #include <vector>
 
-// Coordinates stay below this in magnitude: the level file keeps six significant digits, and from
-// here on it loses the tenth of a unit that a navigation point's eye height (6.3) needs.
-const float levelcoordlimit = 100000.0f;
-
-// The cells of two grid-cursor positions and every cell between: from the lower value of each
-// coordinate to one cell past the higher.
-worldbox cellbox(v3dpoint a, v3dpoint b, float cell);
-v3dpoint boxsize(const worldbox& b);
-// A position (an object's, a point's, a spawn's) lies in the box from its lower faces up to, not
-// at, its upper ones, as a cell holds what stands in it.
-bool boxholds(const worldbox& b, v3dpoint p);
-
 // Entries of a level by slot, in slot order; spawns are among the barriers.
 struct levelentries
 {
@@ -41,7 +29,7 @@ std::string entries_text(const gamemap& m, const levelentries& e);
 // A change of place: a move, a quarter turn about a vertical axis, a mirror across a vertical
 // plane, or one of them followed by a move. x' = xx x + xz z + dx, z' = zx x + zz z + dz,
 // y' = y + dy, with the 2 x 2 part a turn or a mirror of whole numbers.
-struct placement
+struct relocation
 {
     int xx = 1, xz = 0, zx = 0, zz = 1;
     double dx = 0, dy = 0, dz = 0;
@@ -53,24 +41,24 @@ struct placement
     // turns to its mirror angle, as a model built symmetric about its own x = 0 looks in a mirror.
     double turnangle(double angy) const;
 };
-placement moveby(v3dpoint d);
+relocation moveby(v3dpoint d);
 // A quarter turn about the vertical axis through (cx, cz), clockwise seen from above (towards the
 // camera's right from its forward direction at turn 0) or the other way.
-placement quarterturn(double cx, double cz, bool clockwise);
+relocation quarterturn(double cx, double cz, bool clockwise);
 // Mirrors across the vertical plane x = at (axis 0) or z = at (axis 2).
-placement mirroracross(int axis, double at);
+relocation mirroracross(int axis, double at);
 // `first`, then `second`.
-placement combined(const placement& first, const placement& second);
+relocation combined(const relocation& first, const relocation& second);
 // The box that holds what was in b after the change.
-worldbox placedbox(const placement& t, const worldbox& b);
+worldbox placedbox(const relocation& t, const worldbox& b);
 
 // Moves, turns or mirrors the entries where they are: each keeps its slot, so links and indices
 // keep their meaning. Quads keep facing outwards, objects turn with the change, barrier types,
 // textures, colours and flags stay. When a coordinate would leave what the level file holds,
 // nothing changes and the failure starts with `refused` ("Not turned: ...").
-outcome place_entries(gamemap& m, const levelentries& e, const placement& t, const std::string& refused);
+outcome place_entries(gamemap& m, const levelentries& e, const relocation& t, const std::string& refused);
 
-// Frees the entries; every link to a freed navigation point is dropped.
+// Frees the entries; every link to a freed navigation point is dropped (remove_navpts).
 void remove_entries(gamemap& m, const levelentries& e);
 
 // A part of a level lifted out of it, positions relative to its box's lower corner.
@@ -87,14 +75,16 @@ struct levelpiece
 // The entries as a piece of the box b. Links to points outside the entries are dropped.
 levelpiece lift_piece(const gamemap& m, const levelentries& e, const worldbox& b);
 
-// Places a piece into the first free slots (navigation points: free ones that no point links to),
-// changed by t from its box's coordinates: a move to where its lower corner goes, perhaps after a
+// The one way entries enter a level: stamping a cube, a spawn, an object, a paste, a mirrored
+// copy, a piece and an import all come in here. Places a piece into the first free slots
+// (slotfree; navigation points: free ones that no point links to), changed by t from its box's
+// coordinates: a move to where its lower corner goes, perhaps after a
 // mirror. Links among its points lead to their copies. Object models are matched to the level's
 // model table by path; a path the table lacks takes a free entry (one no object uses), whose model
 // is loaded (a model that cannot be is among the problems). When the tables lack room or a
 // coordinate would leave what the file holds, nothing changes and the failure says what is short
 // after `refused` ("Not pasted: 40 quads needed, 12 free"). The entries placed go to `placed`.
-outcome place_piece(gamemap& m, const levelpiece& p, const placement& t, const std::string& refused,
+outcome place_piece(gamemap& m, const levelpiece& p, const relocation& t, const std::string& refused,
                     levelentries* placed = nullptr);
 
 // A piece as a level of its own, as its file holds it: its entries in the first slots, the model

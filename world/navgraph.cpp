@@ -44,24 +44,23 @@ bool segment_meets_triangle(v3dpoint a, v3dpoint b, v3dpoint p0, v3dpoint p1, v3
 
 bool navpt_in_use(const gamemap& m, int i) { return i >= 0 && i < numofnavpts && m.navpts[i].type >= 0; }
 
-v3dpoint navpt_position(const navpt& n) { return v3d(n.x, n.y, n.z); }
 
 navanalysis analyse_navigation(const gamemap& m)
 {
     navanalysis a;
-    // reach[i]: the points that i reaches by following links, itself included.
-    std::bitset<numofnavpts> reach[numofnavpts];
+    // reaches[i]: the points that i reaches by following links, itself included.
+    std::bitset<numofnavpts> reaches[numofnavpts];
     for(int i = 0; i < numofnavpts; ++i)
     {
         if(!inuse(m, i)) continue;
         ++a.used;
-        reach[i].set(size_t(i));
+        reaches[i].set(size_t(i));
         for(int t : m.navpts[i].links)
-            if(inuse(m, t)) reach[i].set(size_t(t));
+            if(inuse(m, t)) reaches[i].set(size_t(t));
     }
     for(int k = 0; k < numofnavpts; ++k)
         for(int i = 0; i < numofnavpts; ++i)
-            if(reach[i][size_t(k)]) reach[i] |= reach[k];
+            if(reaches[i][size_t(k)]) reaches[i] |= reaches[k];
 
     // Groups: points that reach each other; the largest (the lowest numbered on a tie) is the main one.
     int group[numofnavpts];
@@ -72,7 +71,7 @@ navanalysis analyse_navigation(const gamemap& m)
         if(!inuse(m, i) || group[i] >= 0) continue;
         std::vector<int> members;
         for(int j = i; j < numofnavpts; ++j)
-            if(inuse(m, j) && reach[i][size_t(j)] && reach[j][size_t(i)])
+            if(inuse(m, j) && reaches[i][size_t(j)] && reaches[j][size_t(i)])
             {
                 group[j] = int(groups.size());
                 members.push_back(j);
@@ -88,8 +87,8 @@ navanalysis analyse_navigation(const gamemap& m)
         if(g == mainindex) continue;
         navgroup n;
         n.points = groups[g];
-        n.reachable = reach[a.main[0]][size_t(n.points[0])];
-        n.reaches = reach[n.points[0]][size_t(a.main[0])];
+        n.reachable = reaches[a.main[0]][size_t(n.points[0])];
+        n.reaches = reaches[n.points[0]][size_t(a.main[0])];
         for(int p : n.points) a.cutoffpoint[p] = true;
         a.cutoff.push_back(n);
     }
@@ -213,17 +212,10 @@ std::vector<blockedlink> blocked_links(const gamemap& m)
     return found;
 }
 
-std::string item_word(const gameobject& o)
+bool navpt_near(const gamemap& m, v3dpoint p)
 {
-    if(o.kind != kinditem) return std::string();
-    int s = o.subtype;
-    if(s >= firstweaponitem && s < firstammoitem) return "weapon";
-    if(s >= firstammoitem && s < healthitem) return "ammunition";
-    if(s == healthitem) return "health";
-    if(s >= firstpowerupitem && s <= lastpowerupitem) return "power-up";
-    if(s == ballitem) return "ball";
-    if(s >= firstflagitem && s <= lastflagitem) return "flag";
-    return std::string();
+    int n = nearest_navpt(m, p);
+    return n >= 0 && vdist(p, navpt_position(m.navpts[n])) <= navpointreach;
 }
 
 std::vector<int> unreached_items(const gamemap& m)
@@ -235,11 +227,8 @@ std::vector<int> unreached_items(const gamemap& m)
     for(int i = 0; i < numofobjects; ++i)
     {
         const gameobject& o = m.objects[i];
-        if(o.model < 0 || item_word(o).empty()) continue;
-        bool near = false;
-        for(int p = 0; p < numofnavpts && !near; ++p)
-            near = inuse(m, p) && vdist(o.pos, navpt_position(m.navpts[p])) <= itemreach;
-        if(!near) found.push_back(i);
+        if(slotfree(o) || item_kind(o) == itemkind::none) continue;
+        if(!navpt_near(m, o.pos)) found.push_back(i);
     }
     return found;
 }

@@ -30,7 +30,6 @@ struct navanalysis
 navanalysis analyse_navigation(const gamemap& m);
 
 bool navpt_in_use(const gamemap& m, int i);
-v3dpoint navpt_position(const navpt& n);
 
 // The way the computer players go from one point to another: the shortest along the links by
 // length (straight lines between the points).
@@ -58,14 +57,14 @@ std::vector<blockedlink> blocked_links(const gamemap& m);
 // The first wall barrier the segment a..b passes through, nearest to a; false when none does.
 bool first_wall_between(const gamemap& m, v3dpoint a, v3dpoint b, int& barrier, v3dpoint& at);
 
-// Items the computer players fetch want a navigation point this near.
-const float itemreach = 20;
-// Objects holding an item (weapon, ammunition, health, power-up, ball, flag) with no navigation
-// point in use within itemreach; none when the level has no navigation points at all.
+// Computer players enter the level at spawns and fetch items from their navigation points: a spawn
+// or an item wants a point in use this near.
+const float navpointreach = 20;
+// Whether a navigation point in use stands within navpointreach of p.
+bool navpt_near(const gamemap& m, v3dpoint p);
+// Objects holding an item (item_kind) with no navigation point near; none when the level has no
+// navigation points at all.
 std::vector<int> unreached_items(const gamemap& m);
-// What an item is, in a word: "weapon", "ammunition", "health", "power-up", "ball", "flag"; empty
-// for an object that is not a known item.
-std::string item_word(const gameobject& o);
 
 // What navigation mode marks, found together.
 struct navfindings

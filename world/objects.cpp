@@ -75,6 +75,39 @@ int item_model(int subtype, int current)
     return current;
 }
 
+itemkind item_kind(const gameobject& o)
+{
+    if(o.kind != kinditem) return itemkind::none;
+    int s = o.subtype;
+    if(s >= firstweaponitem && s < firstammoitem) return itemkind::weapon;
+    if(s >= firstammoitem && s < healthitem) return itemkind::ammunition;
+    if(s == healthitem) return itemkind::health;
+    if(s >= firstpowerupitem && s <= lastpowerupitem) return itemkind::powerup;
+    if(s == ballitem) return itemkind::ball;
+    if(s >= firstflagitem && s <= lastflagitem) return itemkind::flag;
+    return itemkind::none;
+}
+
+const char* item_kind_word(itemkind k)
+{
+    switch(k)
+    {
+    case itemkind::weapon: return "weapon";
+    case itemkind::ammunition: return "ammunition";
+    case itemkind::health: return "health";
+    case itemkind::powerup: return "power-up";
+    case itemkind::ball: return "ball";
+    case itemkind::flag: return "flag";
+    case itemkind::none: break;
+    }
+    return "";
+}
+
+mat4 object_matrix(const gameobject& o)
+{
+    return placement_matrix(o.pos.x, o.pos.y, o.pos.z, float(o.angy), float(o.angx), 1.0);
+}
+
 void start_object_animations(gameobject& o)
 {
     clearclocks(o);

@@ -69,6 +69,16 @@ void set_as_blood(gameobject& o, double t);
 // A lightning bolt from a to b.
 void set_as_lightning(gameobject& o, double t, v3dpoint a, v3dpoint b);
 
+// What an item is to the players who fetch it. none: scenery, effects, bolts and the item
+// numbers no rule gives (51..59, below 0, above 66).
+enum class itemkind { none, weapon, ammunition, health, powerup, ball, flag };
+itemkind item_kind(const gameobject& o);
+// The kind in a word: "weapon", "ammunition", "health", "power-up", "ball", "flag"; "" for none.
+const char* item_kind_word(itemkind k);
+
+// Where an object's model stands: moved to its position, turned by angy, tilted by angx.
+mat4 object_matrix(const gameobject& o);
+
 // The model an item of this subtype shows, or `current` where no rule applies (51..59, below 0).
 int item_model(int subtype, int current);
 // Clears the clocks and starts the animations of a newly placed or loaded object: a weapon item

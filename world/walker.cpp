@@ -274,9 +274,9 @@ walkbarriers gather_walk_barriers(const gamemap& m)
     return b;
 }
 
-bool floor_below(const walkbarriers& b, v3dpoint p, float& height, float reach)
+bool floor_below(const walkbarriers& b, v3dpoint p, float& height, float within)
 {
-    return highestfloor(b, p.x, p.z, reach < 0 ? -1e30f : p.y - reach, p.y + touch, height);
+    return highestfloor(b, p.x, p.z, within < 0 ? -1e30f : p.y - within, p.y + touch, height);
 }
 
 walker place_walker(const walkbarriers& b, v3dpoint feet)
@@ -300,8 +300,8 @@ void step_walker(walker& w, const walkbarriers& b, const walkintent& in, double 
         w.grounded = false;
     }
     float dx = float(in.vx * dt), dz = float(in.vz * dt);
-    float reach = std::max(std::sqrt(dx * dx + dz * dz), std::fabs(w.vy) * float(dt) / 4);
-    int steps = std::clamp(int(std::ceil(reach / substep)), 1, 256);
+    float travel = std::max(std::sqrt(dx * dx + dz * dz), std::fabs(w.vy) * float(dt) / 4);
+    int steps = std::clamp(int(std::ceil(travel / substep)), 1, 256);
     for(int s = 0; s < steps; ++s) substepwalker(w, b, dx / float(steps), dz / float(steps), float(dt) / float(steps));
 }
 

@@ -15,11 +15,9 @@ namespace walkerbuild {
 // A character's shoulders and arms span about 3 units: half of that. A one-cell corridor (10 wide)
 // leaves 7 units to spare, and the walker still stops short of a wall before its eye reaches it.
 const float radius = 1.5f;
-// A character's eyes are 6.3 above its feet and the top of its head about 0.7 above them. Lower
-// than a cell, so a one-cell-high room can be walked.
+// A character's eyes are eyeheight (6.3) above its feet and the top of its head about 0.7 above
+// them. Lower than a cell, so a one-cell-high room can be walked.
 const float height = 7.0f;
-// Where the eye is, as high as navigation points and spawns stand over their floor.
-const float eyeheight = 6.3f;
 // A cell in two thirds of a second: about a jog for a figure 7 units (1.8 m) tall.
 const float walkspeed = 15.0f;
 // Shift doubles it, as Shift doubles the editor's flying speed.
@@ -42,7 +40,7 @@ const float substep = radius / 3;
 } // namespace walkerbuild
 
 // The level's barriers as triangles the walker meets: floors (type 1), walls (types 0, 4, 5) and
-// ceilings (type 3). Gathered once for a walk; the level does not change while walking.
+// ceilings (type 3), gathered from the level as it stands: gather them again when it changes.
 struct walktriangle
 {
     v3dpoint p[3];
@@ -59,8 +57,8 @@ struct walkbarriers
 
 walkbarriers gather_walk_barriers(const gamemap& m);
 
-// The highest floor under (p.x, p.z) at or below p.y (within `reach` below, when given), or false.
-bool floor_below(const walkbarriers& b, v3dpoint p, float& height, float reach = -1);
+// The highest floor under (p.x, p.z) at or below p.y (no more than `within` below, when given), or false.
+bool floor_below(const walkbarriers& b, v3dpoint p, float& height, float within = -1);
 
 // Where the walker stands (its feet: the middle of the cylinder's base) and how it moves.
 struct walker

@@ -22,7 +22,7 @@ void draw_level_copying(gamemap& map, const v3dcamera& cam, double fofs, int sel
     auto quads = std::make_unique<v3dquad[]>(numofmapquads);
     std::copy(map.mapquads, map.mapquads + numofmapquads, quads.get());
     for(v3dquad& q : map.mapquads) q.used = false;
-    map.draw_me2(cam, fofs, -1, -1);
+    draw_me2(map, cam, fofs, -1, -1);
     std::copy(quads.get(), quads.get() + numofmapquads, map.mapquads);
     for(int i = 0; i < numofobjects; ++i) map.objects[i].model = model[i];
     apply_camera(cam);

@@ -6,7 +6,7 @@
 #include "geometry/math3d.h"
 #include "world/level.h"
 
-// Draws what map.draw_me2(cam, fofs, -1, sel) draws (sky box, quads, objects; no figures): the
+// Draws what draw_me2(map, cam, fofs, -1, sel) draws (sky box, quads, objects; no figures): the
 // level's quads one by one, each drawn object copied whole from the roster first; advances the
 // clocks the same way.
 void draw_level_copying(gamemap& map, const v3dcamera& cam, double fofs, int sel = -1);

@@ -124,10 +124,11 @@ check "the mirrored model was saved" test -f "$f"
 right=$(sed -n 21p "$f")
 left=$(sed -n 27p "$f")
 check "quad 20 took texture 5" test "$(echo "$right" | cut -d, -f22)" = 5
-# Corner c of the reflection is corner 3 - c of the quad with x negated; s, t go with the corner.
+# The reflection takes corners 0, 3, 2, 1 of the quad with x negated (it faces out again and keeps
+# its diagonal); s, t go with the corner.
 IFS=, read -r -a r <<<"$right"
 want=""
-for c in 3 2 1 0; do
+for c in 0 3 2 1; do
     x=${r[$((c * 5))]}
     case "$x" in -*) x=${x#-} ;; 0) ;; *) x="-$x" ;; esac
     want+="$x,${r[$((c * 5 + 1))]},${r[$((c * 5 + 2))]},${r[$((c * 5 + 3))]},${r[$((c * 5 + 4))]},"

@@ -77,37 +77,10 @@ filecommand()
     type_name "$2"
 }
 
-# level_summary <file>: what a level file holds, one fact per line, read token by token:
+# level_summary <file>: what a level file holds, one fact per line (levelfile.py summary):
 #   quads N | barrier TYPE | object MODEL KIND SUBTYPE AMOUNT X Y Z | navpt I X Y Z TYPE LINKS...
 #   skybox 0|1 | textures 0|1 [NAME] | models N
-level_summary()
-{
-    awk 'BEGIN { RS = "[,\n]" }
-    { t[n++] = $0 }
-    END {
-        p = 0; q = 0
-        for (i = 0; i < 2000; i++) { u = t[p++]; if (u == 1) { q++; p += 26 } }
-        print "quads " q
-        for (i = 0; i < 500; i++) { ty = t[p++]; if (ty >= 0) { print "barrier " ty; p += 12 } }
-        for (i = 0; i < 500; i++) {
-            m = t[p++]
-            if (m >= 0) {
-                print "object " m " " t[p] " " t[p+1] " " t[p+3] " " t[p+7] " " t[p+8] " " t[p+9]
-                p += 13
-            }
-        }
-        for (i = 0; i < 200; i++) {
-            links = ""
-            for (k = 0; k < 10; k++) { l = t[p++]; if (l >= 0) links = links " " l }
-            x = t[p++]; y = t[p++]; z = t[p++]; ty = t[p++]
-            if (ty >= 0 || links != "") print "navpt " i " " x " " y " " z " " ty links
-        }
-        s = t[p++]; print "skybox " s; if (s == 1) p += 200 * 27 + 5
-        a = t[p++]; if (a == 1) print "textures 1 " t[p++]; else print "textures 0"
-        c = 0; for (i = 0; i < 200; i++) { f = t[p++]; if (f == 1) { c++; p++ } }
-        print "models " c
-    }' "$1"
-}
+level_summary() { levelfile summary "$1"; }
 
 # summary_has <file> <line>: the level file's summary holds exactly this line.
 summary_has() { level_summary "$1" | grep -q -x -F -- "$2"; }

@@ -99,6 +99,10 @@ eventually()
     done
 }
 
+# levelfile <command> <arguments...>: what the level files hold, read by the one reader of their
+# layout (tests/e2e/levelfile.py says its commands).
+levelfile() { python3 "$KVL_SOURCE_DIR/tests/e2e/levelfile.py" "$@"; }
+
 # said <text>: the program said this on stderr (the editors say there what their status line says).
 said() { grep -q -F -- "$1" "$work/stderr.txt"; }
 
@@ -144,21 +148,29 @@ frame_read()
 # await_frame <condition...>: waits until the frame file's line makes the condition (an arithmetic
 # expression of the frame_ variables, e.g. 'frame_keys >= 2') true, and then until the frame after
 # that line has begun: the frame of that line has then read its input in that state. It also ends
-# when the program has ended. Fails after $patience seconds, saying what it waited for; with
-# $within set, gives up quietly (status 2) once that many frames began without the condition.
+# when the program has ended. A slow machine's frames are slow, not stopped: it fails, saying what it
+# waited for, only when no frame began for $patience seconds, or when $mostframes frames went by
+# without the condition; with $within set, it gives up quietly (status 2) once that many frames began
+# without the condition.
+mostframes=${KVL_E2E_MOSTFRAMES:-3000}
 await_frame()
 {
-    local condition="$*" seen=-1 first=-1 deadline=$((SECONDS + patience))
+    local condition="$*" seen=-1 first=-1 last=-1 deadline=$((SECONDS + patience))
     while true; do
         if frame_read; then
             [ "$first" -lt 0 ] && first=$frame_no
+            if [ "$frame_no" -ne "$last" ]; then last=$frame_no; deadline=$((SECONDS + patience)); fi
             if [ "$seen" -lt 0 ] && (("$condition")); then seen=$frame_no; fi
             [ "$seen" -ge 0 ] && [ "$frame_no" -gt "$seen" ] && return 0
             [ -n "${within:-}" ] && [ "$seen" -lt 0 ] && [ "$frame_no" -gt $((first + within)) ] && return 2
+            if [ "$seen" -lt 0 ] && [ "$frame_no" -gt $((first + mostframes)) ]; then
+                fail "the editor did not show '$condition' in $mostframes frames (frame file: $(cat "$framefile" 2>/dev/null))"
+                return 1
+            fi
         fi
         running || return 0
         if [ "$SECONDS" -ge "$deadline" ]; then
-            fail "the editor did not show '$condition' within $patience s (frame file: $(cat "$framefile" 2>/dev/null))"
+            fail "the editor showed no new frame for $patience s while waiting for '$condition' (frame file: $(cat "$framefile" 2>/dev/null))"
             return 1
         fi
         sleep 0.02 # how often the frame file is read, not a wait for a frame
@@ -221,6 +233,26 @@ wait_clock()
     frame_read || return 0
     until=$((frame_ms + $(awk -v s="$1" 'BEGIN { print int(s * 1000) }')))
     await_frame "frame_ms >= $until"
+}
+
+# until_clock <seconds> <command...>: runs the command at each new frame until it succeeds (0), or
+# fails (1, saying what was awaited) once the editor's clock has moved that far without it: for what
+# the editor does by itself over its own time (a walker falling), however slow its frames.
+until_clock()
+{
+    local until status
+    frame_read || return 1
+    until=$((frame_ms + $(awk -v s="$1" 'BEGIN { print int(s * 1000) }')))
+    shift
+    while true; do
+        "$@" >/dev/null 2>&1 && return 0
+        frame_read && [ "$frame_ms" -ge "$until" ] && break
+        running || break
+        frames 2 || return 1
+    done
+    "$@" >/dev/null 2>&1 && return 0
+    echo "the editor's clock moved on without: $*" >&2
+    return 1
 }
 
 # type_name <text>: types letters, digits, full stops and spaces into a prompt, then Enter.

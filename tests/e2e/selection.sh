@@ -17,31 +17,17 @@ differs() { ! same "$@"; }
 # level_shifted <file> <dx> [points...]: the level file's text with dx added to the x of every quad,
 # barrier, object and navigation point in use, except the navigation points named: what a move of
 # everything else by dx along x writes, each entry in its slot.
-level_shifted()
-{
-    perl -e '
-        local $/; open(my $f, "<", shift) or die; my $text = <$f>; my $dx = shift; my %stay = map { $_ => 1 } @ARGV;
-        my @t = split /(?<=[,\n])/, $text; my $p = 0;
-        sub value { my $v = $t[$_[0]]; $v =~ s/[,\n]$//; return $v; }
-        sub shiftx { my $i = $_[0]; my ($v, $sep) = $t[$i] =~ /^(.*)([,\n])$/; $t[$i] = sprintf("%g", $v + $dx) . $sep; }
-        for (1 .. 2000) { if (value($p++) == 1) { shiftx($p + 5 * $_) for 0 .. 3; $p += 26; } }
-        for (1 .. 500) { if (value($p++) >= 0) { shiftx($p + 3 * $_) for 0 .. 3; $p += 12; } }
-        for (1 .. 500) { if (value($p++) >= 0) { shiftx($p + 7); $p += 13; } }
-        for my $i (0 .. 199) { shiftx($p + 10) if value($p + 13) >= 0 && !$stay{$i}; $p += 14; }
-        print @t;' "$@"
-}
+level_shifted() { levelfile shifted "$@"; }
 
 # object_turn <file> <slot>: the turn angle of that object.
-object_turn() { awk -v slot="$2" 'BEGIN { RS = "[,\n]" } { t[n++] = $0 } END { p = 0
-    for (i = 0; i < 2000; i++) if (t[p++] == 1) p += 26
-    for (i = 0; i < 500; i++) if (t[p++] >= 0) p += 12
-    for (i = 0; i < 500; i++) if (t[p++] >= 0) { if (i == slot) print t[p + 5]; p += 13 } }' "$1"; }
+object_turn() { levelfile turn "$1" "$2"; }
 
-# dark_pixels <file.png>: how many pixels are near black where the pasted cube's front shows (from
-# the camera S takes back two seconds): its faces hide the black sky wherever they show.
+# dark_pixels <file.png>: how many pixels are near black well inside where the pasted cube's front
+# shows (from the camera S takes back two seconds, give or take the frames a busy machine lets the
+# key stay down): its faces hide the black sky wherever they show.
 dark_pixels()
 {
-    convert "$1" -crop 120x180+670+110 +repage -colorspace Gray -threshold 8% -negate \
+    convert "$1" -crop 100x100+675+160 +repage -colorspace Gray -threshold 8% -negate \
         -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
@@ -189,14 +175,8 @@ check "the piece holds the cube, the object, the spawn and point 0 without its l
 check "kvl3tool check reads the piece as a clean level" "$KVL_BUILD_DIR/tool/kvl3tool" check --root "$work" "$work/piece.map"
 
 # A paste into a level with four free quads is refused and changes nothing.
-# full <file>: the level with all but four of its free quad slots filled with its first quad.
-full()
-{
-    perl -e 'local $/; my $t = <STDIN>; my ($first) = $t =~ /^(1,[^\n]*\n)/; my ($out, $free) = ("", 0);
-        for (1 .. 2000) { $t =~ /\G(1,[^\n]*\n|0,)/gc or die; $out .= ($1 eq "0," && $free++ < 1990) ? $first : $1; }
-        print $out, substr($t, pos($t));' <"$1"
-}
-full "$work/base.map" >"$work/full.map"
+# The level with all but four of its free quad slots filled with its first quad.
+levelfile fill-quads "$work/base.map" 4 >"$work/full.map"
 check "the nearly full level has 1996 quads" summary_has "$work/full.map" "quads 1996"
 filecommand F3 full.map
 ctrl v

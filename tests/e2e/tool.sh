@@ -88,7 +88,7 @@ mkdir level
 cp "$KVL_CONTENT_DIR/models/cgun.mdl" models/ # removed above to damage the level
 "$tool" convert sample.map level/sample.glb && "$tool" convert sample.map level/sample.obj
 check "a level exports to .glb and .obj with its textures" bash -c 'test -s level/sample.glb && test -s level/sample.mtl && ls level/tex*.png >/dev/null'
-read -r objfaces glbtriangles < <(python3 "$KVL_SOURCE_DIR/tests/e2e/levelfaces.py" sample.map .)
+read -r objfaces glbtriangles < <(levelfile faces sample.map .)
 if command -v assimp >/dev/null; then
     faces() { assimp info "$1" -r 2>/dev/null | awk '/^Faces:/ { print $2 }'; }
     check "assimp info reads the .obj: $objfaces faces (got $(faces level/sample.obj))" test "$(faces level/sample.obj)" = "$objfaces"
@@ -97,7 +97,7 @@ else
     fail "assimp info (Debian's assimp-utils) is not installed"
 fi
 "$tool" convert level/sample.obj back.map 2>/dev/null
-quads() { python3 "$KVL_SOURCE_DIR/tests/e2e/levelfaces.py" "$1" --quads; }
+quads() { levelfile quads "$1"; }
 check "the .obj comes back as the same quads in the same slots" test "$(quads back.map)" = "$(quads sample.map)"
 "$tool" thumbnail --view angle sample.map -o level/angle.png
 check "thumbnail --view angle draws a level" test "$(file -b level/angle.png | cut -d, -f1)" = "PNG image data"

@@ -5,33 +5,7 @@ source "$(dirname "$0")/leveleditor_lib.sh"
 
 # added_barriers <old.map> <new.map>: how many barriers the new level has that the old one lacks,
 # and the box their corners span: "N xmin xmax ymin ymax zmin zmax".
-added_barriers()
-{
-    python3 - "$1" "$2" <<'EOF'
-import sys
-
-def barriers(path):
-    t = [v.strip() for v in open(path).read().replace("\n", ",").split(",")]
-    p = 0
-    for _ in range(2000):
-        p += 27 if t[p] == "1" else 1
-    found = []
-    for _ in range(500):
-        kind = int(t[p])
-        p += 1
-        if kind >= 0:
-            found.append((kind, tuple(float(v) for v in t[p:p + 12])))
-            p += 12
-    return found
-
-old, new = barriers(sys.argv[1]), barriers(sys.argv[2])
-for b in old:
-    if b in new:
-        new.remove(b)
-axes = [[c for _, b in new for c in b[k::3]] for k in range(3)]
-print(len(new), " ".join("%g %g" % (min(a), max(a)) for a in axes) if new else "")
-EOF
-}
+added_barriers() { levelfile added-barriers "$1" "$2"; }
 
 # walked_cube <file> <xmin> <ymin> <zmin>: the level saved in <file> is the sample with one default
 # cube more, whose cell starts at the given corner.
@@ -83,8 +57,9 @@ check "Backspace takes the floor tile out" said "Removed 1 quad, 1 barrier"
 fly d 0.5
 press p
 walk_for 1.5
+# The fall takes about two seconds of the editor's clock (200 units at the walker's pull).
 check "the walker falls through the hole and is put back, saying where it fell" \
-    eventually "$patience" grep -q -E "Fell through the level near [0-9]+, -10, -10$" "$work/stderr.txt"
+    until_clock 6 grep -q -E "Fell through the level near [0-9]+, -10, -10$" "$work/stderr.txt"
 press p
 button 1
 filecommand F2 hole.map

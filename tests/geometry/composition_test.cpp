@@ -118,13 +118,15 @@ TEST(mirroring, a_reflected_quad_faces_outwards_and_keeps_its_look)
 {
     v3dquad q = sidequad(1);
     v3dquad r = mirrored_quad(q);
+    // Corners 0, 3, 2, 1: the reflection is drawn split along the reflection of the same diagonal.
+    const int from[4] = {0, 3, 2, 1};
     for(int c = 0; c < 4; ++c)
     {
-        EXPECT_EQ(r.points[c].x, -q.points[3 - c].x);
-        EXPECT_EQ(r.points[c].y, q.points[3 - c].y);
-        EXPECT_EQ(r.points[c].z, q.points[3 - c].z);
-        EXPECT_EQ(r.texcoords[c][0], q.texcoords[3 - c][0]) << "texture coordinates go with their corners";
-        EXPECT_EQ(r.texcoords[c][1], q.texcoords[3 - c][1]);
+        EXPECT_EQ(r.points[c].x, -q.points[from[c]].x);
+        EXPECT_EQ(r.points[c].y, q.points[from[c]].y);
+        EXPECT_EQ(r.points[c].z, q.points[from[c]].z);
+        EXPECT_EQ(r.texcoords[c][0], q.texcoords[from[c]][0]) << "texture coordinates go with their corners";
+        EXPECT_EQ(r.texcoords[c][1], q.texcoords[from[c]][1]);
     }
     EXPECT_GT(facing(q), 0);
     EXPECT_GT(facing(r), 0) << "the reflection still faces +z, counter-clockwise seen from there";

@@ -3,7 +3,7 @@
 #include "core/textures.h"
 #include "core/timing.h"
 #include "geometry/animdraw.h"
-#include "geometry/cursor3d.h"
+#include "geometry/cursordraw.h"
 #include "geometry/modeldraw.h"
 #include "geometry/modelfile.h"
 #include "geometry/quaddraw.h"

@@ -191,7 +191,7 @@ TEST_F(cubemode, click_stamps_at_the_cursor_and_a_full_level_is_left_alone)
     int stillused = 0;
     for(const v3dquad& q : ed->themap->mapquads) stillused += q.used;
     EXPECT_EQ(stillused, numofmapquads - 3);
-    EXPECT_EQ(ed->shell.status.text.rfind("Level full: ", 0), 0u) << ed->shell.status.text;
+    EXPECT_EQ(ed->shell.status.text, "Not stamped: 5 quads needed, 3 free");
 }
 
 TEST_F(cubemode, insert_and_delete_wrap_around_the_six_faces)

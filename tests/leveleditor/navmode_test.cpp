@@ -91,7 +91,7 @@ TEST_F(navmode, a_spawn_in_a_full_barrier_table_is_told_and_overwrites_nothing)
 {
     for(mapbarrier& b : ed->themap->barriers) b.type = barrierwall;
     press({KEY_L});
-    EXPECT_EQ(ed->shell.status.text.rfind("Level full: ", 0), 0u) << ed->shell.status.text;
+    EXPECT_EQ(ed->shell.status.text, "No spawn placed: 1 barrier needed, 0 free");
     for(const mapbarrier& b : ed->themap->barriers) ASSERT_EQ(b.type, barrierwall);
 }
 

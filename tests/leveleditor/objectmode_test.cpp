@@ -106,7 +106,7 @@ TEST_F(objectmode, an_item_without_model_or_a_full_table_is_told_and_places_noth
     press({KEY_ALT, KEY_1_PAD});
     for(gameobject& o : ed->themap->objects) o.model = 3;
     click();
-    EXPECT_EQ(ed->shell.status.text.rfind("Level full: ", 0), 0u) << ed->shell.status.text;
+    EXPECT_EQ(ed->shell.status.text, "Nothing placed: 1 object needed, 0 free");
     for(const gameobject& o : ed->themap->objects) ASSERT_EQ(o.model, 3);
 }
 

@@ -44,7 +44,7 @@ TEST_F(problems, f1_lists_a_blocked_link_and_enter_looks_at_it_from_twenty_units
     ASSERT_NE(list(), nullptr);
     int r = row("the link from navigation point 0 to 1 passes through wall barrier");
     ASSERT_GE(r, 0);
-    EXPECT_EQ(list()->rows[size_t(r)].level, problemlevel::warning);
+    EXPECT_EQ(list()->rows[size_t(r)].level, severity::warning);
     EXPECT_NE(list()->rows[size_t(r)].where.find("at 10, 6.3, 5"), std::string::npos) << list()->rows[size_t(r)].where;
     EXPECT_NE(row("the level has no spawn point"), -1); // errors are listed too
 
@@ -141,15 +141,21 @@ TEST_F(problems, places_of_the_rows_and_the_count_on_the_label)
     EXPECT_NE(ed->shell.status.text.find("not a place in the level"), std::string::npos);
     EXPECT_FLOAT_EQ(ed->camera.z, before.z);
 
-    // The label counts what the check found at the save, and again at the next save.
+    // The label counts what the check found at the save, and follows the level's changes after it,
+    // at most once a second.
     workfolder folder;
+    double now = 100;
+    ed->shell.clock = [&now] { return now; };
     ed->shell.askname = [](const std::string&) { return std::string("blocked.map"); };
     EXPECT_EQ(filelabel(ed->shell), "new level *");
     press({KEY_F2});
     EXPECT_EQ(filelabel(ed->shell), "blocked.map - 1 error, 2 warnings");
     ed->themap->place_spawn(v3d(5, 0, 5));
     frame();
-    EXPECT_EQ(filelabel(ed->shell), "blocked.map * - 1 error, 2 warnings");
+    EXPECT_EQ(filelabel(ed->shell), "blocked.map * - 1 error, 2 warnings") << "within a second of the last count";
+    now += summaryseconds;
+    frame();
+    EXPECT_EQ(filelabel(ed->shell), "blocked.map * - 2 warnings") << "the spawn counted";
     press({KEY_F2});
     EXPECT_EQ(filelabel(ed->shell), "blocked.map - 2 warnings");
 }

@@ -59,7 +59,7 @@ TEST_F(walkmodetest, walking_forward_stops_at_the_wall_and_p_leaves_the_cursor_t
     ed->camera = v3dcamera{5, 20, -5, 0, 30};
     press({KEY_P});
     ASSERT_TRUE(ed->walk.on);
-    EXPECT_FLOAT_EQ(ed->camera.y, walkerbuild::eyeheight); // dropped onto the floor at 0
+    EXPECT_FLOAT_EQ(ed->camera.y, eyeheight); // dropped onto the floor at 0
 
     hold(KEY_W);
     frames(3);
@@ -85,6 +85,36 @@ TEST_F(walkmodetest, walking_forward_stops_at_the_wall_and_p_leaves_the_cursor_t
 
     press({KEY_SPACE});
     EXPECT_TRUE(ed->showhelp);
+}
+
+// The walker meets the level as it stands: Ctrl+Z of the wall while walking, and it walks on
+// where the wall stood; Ctrl+Y puts it back in the walker's way.
+TEST_F(walkmodetest, a_wall_undone_while_walking_no_longer_stops_the_walker)
+{
+    for(int z = -50; z <= 0; z += 10) stampface(*ed->themap, v3d(0, 0, z), bottom, barrierfloor);
+    frame();
+    stampface(*ed->themap, v3d(0, 0, -40), nearz, barrierwall);
+    frame();
+    ed->camera = v3dcamera{5, 20, -5, 0, 0};
+    press({KEY_P});
+    ASSERT_TRUE(ed->walk.on);
+    hold(KEY_W);
+    frames(3);
+    release(KEY_W);
+    ASSERT_NEAR(ed->camera.z, -40 + walkerbuild::radius, 1e-3) << "the wall stops it";
+
+    press({KEY_LCONTROL, KEY_Z});
+    ASSERT_TRUE(ed->walk.on);
+    hold(KEY_W);
+    frames(0.5);
+    release(KEY_W);
+    EXPECT_LT(ed->camera.z, -40 - walkerbuild::radius) << "through where the wall stood";
+
+    press({KEY_LCONTROL, KEY_Y});
+    hold(KEY_S);
+    frames(3);
+    release(KEY_S);
+    EXPECT_NEAR(ed->camera.z, -40 - walkerbuild::radius, 1e-3) << "the wall is back, from its other side";
 }
 
 TEST_F(walkmodetest, esc_ends_the_walk_and_quits_only_when_pressed_again)
@@ -119,7 +149,7 @@ TEST_F(walkmodetest, a_fall_through_a_hole_comes_back_with_where_it_fell)
     EXPECT_TRUE(ed->walk.on);
     frame();
     EXPECT_NEAR(ed->camera.z, -25, 0.5); // back where the walk began
-    EXPECT_FLOAT_EQ(ed->camera.y, walkerbuild::eyeheight);
+    EXPECT_FLOAT_EQ(ed->camera.y, eyeheight);
 }
 
 TEST_F(walkmodetest, alt_p_walks_from_each_spawn_in_turn)

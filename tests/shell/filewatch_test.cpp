@@ -10,6 +10,19 @@
 
 using keys = std::vector<std::string>;
 
+namespace {
+
+const int model = 0, sky = 1;
+
+keys named(const std::vector<watchedfile>& files)
+{
+    keys k;
+    for(const watchedfile& f : files) k.push_back(f.kind == sky ? "sky box" : "model " + std::to_string(f.slot));
+    return k;
+}
+
+} // namespace
+
 TEST(filewatch, a_look_is_due_once_a_period)
 {
     filewatch w;
@@ -31,23 +44,23 @@ TEST(filewatch, reports_each_change_once_from_the_stamp_a_file_was_read_with)
     filestamp reada = stamp_file("a.mdl"), readb = stamp_file("b.mdl");
     writefile("b.mdl", "two, longer"); // changed after it was read, before the first look
     filewatch w;
-    std::vector<watchedfile> files = {{"model 1", "a.mdl", reada}, {"model 2", "b.mdl", readb}, {"sky box", "c.mdl", {}}};
-    EXPECT_EQ(w.changed(files), keys{"model 2"});
-    EXPECT_EQ(w.changed(files), keys{}) << "said once, whether or not it was read again";
+    std::vector<watchedfile> files = {{model, 1, "a.mdl", reada}, {model, 2, "b.mdl", readb}, {sky, 0, "c.mdl", {}}};
+    EXPECT_EQ(named(w.changed(files)), keys{"model 2"});
+    EXPECT_EQ(named(w.changed(files)), keys{}) << "said once, whether or not it was read again";
 
     writefile("a.mdl", "one, longer");
     writefile("c.mdl", "a file where there was none");
-    EXPECT_EQ(w.changed(files), (keys{"model 1", "sky box"}));
+    EXPECT_EQ(named(w.changed(files)), (keys{"model 1", "sky box"}));
     ASSERT_EQ(std::rename("a.mdl", "d.mdl"), 0);
-    EXPECT_EQ(w.changed(files), keys{"model 1"}) << "gone";
+    EXPECT_EQ(named(w.changed(files)), keys{"model 1"}) << "gone";
 
     // Read again: the new read stamp is what the file is.
     files[1].read = stamp_file("b.mdl");
-    EXPECT_EQ(w.changed(files), keys{});
+    EXPECT_EQ(named(w.changed(files)), keys{});
     // Another file under the same key: its read stamp counts.
-    files[0] = {"model 1", "d.mdl", reada};
-    EXPECT_EQ(w.changed(files), keys{"model 1"}) << "d.mdl is the a.mdl changed after reada";
+    files[0] = {model, 1, "d.mdl", reada};
+    EXPECT_EQ(named(w.changed(files)), keys{"model 1"}) << "d.mdl is the a.mdl changed after reada";
     // A key no longer given is forgotten: given again, it starts from its read stamp.
-    EXPECT_EQ(w.changed({files[1]}), keys{});
-    EXPECT_EQ(w.changed(files), (keys{"model 1", "sky box"}));
+    EXPECT_EQ(named(w.changed({files[1]})), keys{});
+    EXPECT_EQ(named(w.changed(files)), (keys{"model 1", "sky box"}));
 }

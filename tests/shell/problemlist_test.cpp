@@ -15,7 +15,7 @@ namespace {
 std::vector<problemrow> somerows(int n)
 {
     std::vector<problemrow> rows;
-    for(int i = 0; i < n; ++i) rows.push_back(problemrow{problemlevel::warning, "problem " + std::to_string(i), ""});
+    for(int i = 0; i < n; ++i) rows.push_back(problemrow{severity::warning, "problem " + std::to_string(i), ""});
     return rows;
 }
 

@@ -226,7 +226,7 @@ TEST(levelscene, into_a_level_all_or_nothing)
     writefile("full.map", leveltext(*m));
     toolrun r = run({"convert", "box.obj", "out.map", "--into", "full.map"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "box.obj: error: 6 faces; full.map has room for 5 more quads and 500 more barriers: 1 quad short\n");
+    EXPECT_EQ(r.err, "box.obj: error: Not imported into full.map: 6 quads needed, 5 free\n");
     EXPECT_FALSE(std::filesystem::exists("out.map"));
     m->mapquads[3].used = false;
     m->barriers[0].type = 0;
@@ -254,12 +254,18 @@ TEST(levelscene, what_does_not_fit_is_refused_and_nothing_written)
     };
     writefile("many.obj", faces(3120));
     toolrun r = run({"convert", "many.obj", "many.map"});
-    EXPECT_EQ(r.err, "many.obj: error: 3120 faces; a level holds 2000 quads and 500 barriers\n");
+    EXPECT_EQ(r.err, "many.obj: error: Not imported: 3120 quads needed, 2000 free; 3120 barriers needed, 500 free\n");
     writefile("walls.obj", faces(600));
     r = run({"convert", "walls.obj", "walls.map"});
-    EXPECT_EQ(r.err, "walls.obj: error: 600 faces; a level holds 2000 quads and 500 barriers (--no-barriers leaves the "
-                     "barriers out)\n");
-    EXPECT_FALSE(std::filesystem::exists("many.map") || std::filesystem::exists("walls.map"));
+    EXPECT_EQ(r.err, "walls.obj: error: Not imported: 600 barriers needed, 500 free (--no-barriers leaves the barriers "
+                     "out)\n");
+    // Placed so far out that the file would lose the tenths of its coordinates: refused as a paste is.
+    writefile("box.obj", boxobj);
+    r = run({"convert", "box.obj", "far.map", "--scale", "3e5"});
+    EXPECT_EQ(r.err, "box.obj: error: Not imported: a coordinate would be -150000, beyond what the level file holds "
+                     "(less than 100000 either way)\n");
+    EXPECT_FALSE(std::filesystem::exists("many.map") || std::filesystem::exists("walls.map") ||
+                 std::filesystem::exists("far.map"));
     EXPECT_EQ(run({"convert", "walls.obj", "walls.map", "--no-barriers"}).status, 0);
 
     // Numbers a level cannot keep: placed beyond what a float holds, texture coordinates beyond

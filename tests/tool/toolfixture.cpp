@@ -43,34 +43,6 @@ toolrun run(const std::vector<std::string>& args)
     return r;
 }
 
-v3dquad quad(v3dpoint a, v3dpoint b, v3dpoint c, v3dpoint d, int texture, float r, float g, float b2)
-{
-    v3dquad q;
-    q.used = true;
-    q.points[0] = a;
-    q.points[1] = b;
-    q.points[2] = c;
-    q.points[3] = d;
-    q.texture = texture;
-    q.r = r;
-    q.g = g;
-    q.b = b2;
-    const int st[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for(int k = 0; k < 4; ++k)
-    {
-        q.texcoords[k][0] = st[k][0];
-        q.texcoords[k][1] = st[k][1];
-    }
-    return q;
-}
-
-void writemodel(const std::string& path, const std::vector<v3dquad>& quads)
-{
-    v3dmodel m;
-    for(size_t i = 0; i < quads.size() && i < size_t(numofmodelquads); ++i) m.quads[i] = quads[i];
-    save_model_file(path, m);
-}
-
 picture readpng(const std::string& path)
 {
     picture p;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geometry/model.h"
+#include "tests/support/records.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,9 @@ struct toolrun
 // Runs kvl3tool with these arguments in the current folder.
 toolrun run(const std::vector<std::string>& args);
 
-// A quad on the four corners given, facing the side from which they run counter-clockwise.
-v3dquad quad(v3dpoint a, v3dpoint b, v3dpoint c, v3dpoint d, int texture = -1, float r = 1, float g = 1, float b2 = 1);
 // Whether two quads are the same in every field a file keeps (use, corners, texture coordinates,
 // surface); the first difference when not.
 ::testing::AssertionResult same_quad(const v3dquad& p, const v3dquad& q);
-// Writes a model file holding `quads` from slot 0 on.
-void writemodel(const std::string& path, const std::vector<v3dquad>& quads);
 
 // A PNG read back: width, height and 0xAARRGGBB pixels (premultiplied as cairo keeps them).
 struct picture

@@ -118,7 +118,7 @@ TEST_F(level, a_stamp_that_does_not_fit_places_nothing)
     map->mapquads[1].used = false; // five free slots, not all at the end
     outcome r = map->stamp_cube(v3d(0, 0, 0), cube);
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.reason.rfind("Level full: ", 0), 0u) << r.reason;
+    EXPECT_EQ(r.reason, "Not stamped: 6 quads needed, 5 free");
     EXPECT_EQ(usedquads(), numofmapquads - 5);
     EXPECT_EQ(usedbarriers(), 0);
 
@@ -137,6 +137,26 @@ TEST_F(level, a_stamp_that_does_not_fit_places_nothing)
     expect_point(map->mapquads[1].points[1], 10, 0, 0);
 }
 
+// Stamping, spawns and objects come into the level as a paste does: a coordinate whose tenths the
+// file cannot keep is refused with the limit's message.
+TEST_F(level, entries_beyond_the_coordinate_limit_are_refused)
+{
+    const float far = levelcoordlimit;
+    outcome r = map->stamp_cube(v3d(far - 5, 0, 0), default_cube());
+    EXPECT_EQ(r.reason, "Not stamped: a coordinate would be 100005, beyond what the level file holds (less than 100000 "
+                        "either way)");
+    r = map->place_spawn(v3d(0, -far, 0));
+    EXPECT_EQ(r.reason.rfind("No spawn placed: a coordinate would be -100000,", 0), 0u) << r.reason;
+    gameobject o;
+    o.kind = kindscenery;
+    o.model = 3;
+    o.pos = v3d(0, 0, 2 * far);
+    EXPECT_EQ(map->place_object(o).reason.rfind("Nothing placed: a coordinate would be 200000,", 0), 0u);
+    EXPECT_EQ(usedquads(), 0);
+    EXPECT_EQ(usedbarriers(), 0);
+    EXPECT_LT(map->objects[0].model, 0);
+}
+
 TEST_F(level, spawns)
 {
     map->barriers[0].type = 1;
@@ -148,7 +168,7 @@ TEST_F(level, spawns)
     for(mapbarrier& b : map->barriers) b.type = 0;
     r = map->place_spawn(v3d(1, 1, 1));
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.reason.rfind("Level full: ", 0), 0u);
+    EXPECT_EQ(r.reason, "No spawn placed: 1 barrier needed, 0 free");
     EXPECT_EQ(map->barriers[1].type, 0);
 }
 
@@ -269,7 +289,7 @@ TEST_F(level, placing_objects)
     t.subtype = 1;
     r = map->place_object(t);
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.reason.rfind("Level full: ", 0), 0u);
+    EXPECT_EQ(r.reason, "Nothing placed: 1 object needed, 0 free");
     for(const gameobject& o : map->objects) EXPECT_EQ(o.model, 1);
 
     map->makeobject(500, 0, 0, 0, 0, 0, 0, 0, 5, 0); // outside the table: ignored

@@ -54,18 +54,18 @@ TEST_F(leveldraw, objects_nearer_than_200_are_drawn)
 {
     models[5] = square(30, 1, 1, 0);
     map->makeobject(0, 0, 0, 0, 0, 0, -199.9, 0, 5, 0);
-    map->draw_me2(cam, 0.01, -1, -1);
+    draw_me2(*map, cam, 0.01, -1, -1);
     EXPECT_TRUE(isyellow(pixel_at(400, 300)));
 
     clear_frame();
     map->objects[0].pos.z = -200;
-    map->draw_me2(cam, 0.01, -1, -1);
+    draw_me2(*map, cam, 0.01, -1, -1);
     EXPECT_TRUE(isblack(pixel_at(400, 300)));
 
     clear_frame();
     map->objects[0].pos.z = -50;
     map->objects[0].model = 5000; // from a damaged file: kept, never drawn
-    map->draw_me2(cam, 0.01, -1, -1);
+    draw_me2(*map, cam, 0.01, -1, -1);
     EXPECT_TRUE(isblack(pixel_at(400, 300)));
 }
 
@@ -75,13 +75,13 @@ TEST_F(leveldraw, a_team_flag_in_its_team_colour)
     unsigned int texture25 = AllTex[25];
     AllTex[25] = 0; // plain colour, whatever the texture set holds
     map->makeobject(0, 1, 63, 0, 0, 0, -20, 0, 0, 0);
-    map->draw_me2(cam, 0.01, -1, -1);
+    draw_me2(*map, cam, 0.01, -1, -1);
     AllTex[25] = texture25;
     EXPECT_TRUE(isgreen(pixel_at(400, 300))) << "team 2";
 
     clear_frame();
     map->makeobject(0, 1, 67, 0, 0, 0, -20, 0, 0, 0); // flag model, no team
-    map->draw_me2(cam, 0.01, -1, -1);
+    draw_me2(*map, cam, 0.01, -1, -1);
     EXPECT_TRUE(iswhite(pixel_at(400, 300)));
 }
 
@@ -96,14 +96,14 @@ TEST_F(leveldraw, quads_and_sky_box)
     for(v3dpoint& p : beyond.points) p = v3d(p.x - 300, p.y - 200, -700);
     map->skybox = square(20, 1, 0, 0);
     for(v3dpoint& p : map->skybox.quads[0].points) p.z = -10; // 50 times bigger: behind the level
-    map->draw_me2(cam, 0.01, -1, -1);
+    draw_me2(*map, cam, 0.01, -1, -1);
     EXPECT_TRUE(isblue(pixel_at(400, 300)));
     EXPECT_TRUE(isgreen(pixel_at(228, 386)));
     EXPECT_TRUE(isblack(pixel_at(100, 100))) << "no sky box while hasskybox is false";
 
     clear_frame();
     map->hasskybox = true;
-    map->draw_me2(cam, 0.01, -1, -1);
+    draw_me2(*map, cam, 0.01, -1, -1);
     EXPECT_TRUE(isblue(pixel_at(400, 300)));
     EXPECT_TRUE(isred(pixel_at(228, 386))) << "the sky box stands nearer than the quad beyond it";
     EXPECT_TRUE(isred(pixel_at(100, 100)));
@@ -128,7 +128,7 @@ TEST_F(leveldraw, barrier_and_spawn_colours)
     spawn(4, 2, -12);        // light green
     spawn(5, 7, -6);         // team 1: blue
     spawn(6, 11, 0);         // team 5: orange
-    map->draw_barriers(cam, 0, 2);
+    draw_barriers(*map, cam, 0, 2);
     // The left edge of each square at x - 1, y 0.
     EXPECT_TRUE(colour_near(140, 300, 1, iscyan));
     EXPECT_TRUE(colour_near(260, 300, 1, isred));
@@ -152,7 +152,7 @@ TEST_F(leveldraw, navigation_points_and_links)
     map->navpts[7].y = -5;
     map->navpts[7].z = -20;
     map->navpts[7].links[0] = 2;
-    map->draw_navpts(cam, 0, 1);
+    draw_navpts(*map, cam, 0, 1);
     EXPECT_TRUE(colour_near(300, 300, 1, ismagenta)) << "the cross of point 0";
     EXPECT_TRUE(colour_near(500, 300, 1, iswhite)) << "the selected point 1";
     // The link from 0 to 1 runs along y = 0, its colour (1, 0.5, 1).
@@ -196,7 +196,7 @@ TEST(samplelevel_gl, draws_textured_with_animated_objects)
     for(int frame = 0; frame < 5; ++frame)
     {
         clear_frame();
-        map->draw_me2(cam, 0.05, -1, -1);
+        draw_me2(*map, cam, 0.05, -1, -1);
     }
     if(animations[ANI_POWERUP].length > 0)
     {

@@ -107,7 +107,7 @@ protected:
     {
         clear_frame();
         if(copying) draw_level_copying(*map, cam, 1.0 / 60, sel);
-        else map->draw_me2(cam, 1.0 / 60, -1, sel);
+        else draw_me2(*map, cam, 1.0 / 60, -1, sel);
         *left = currentstate();
         return read_frame();
     }

@@ -87,7 +87,7 @@ TEST_F(levelpiecetest, what_a_box_holds)
 struct transformcase
 {
     const char* name;
-    placement t;
+    relocation t;
     v3dpoint quad[4];      // the quad's corners after
     int corner1coords[2];  // the texture coordinates its corner 1 carries after
     v3dpoint facing;       // the side it shows after
