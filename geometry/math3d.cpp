@@ -49,6 +49,11 @@ bool worldbox::holds(v3dpoint p) const
            p.z >= lo.z - boxslack && p.z <= hi.z + boxslack;
 }
 
+bool worldbox::overlaps(const worldbox& o) const
+{
+    return !(hi.x < o.lo.x || lo.x > o.hi.x || hi.y < o.lo.y || lo.y > o.hi.y || hi.z < o.lo.z || lo.z > o.hi.z);
+}
+
 void worldbox::take(v3dpoint p)
 {
     lo = lowest(lo, p);

@@ -48,6 +48,8 @@ struct worldbox
     bool holds(v3dpoint p) const;
     // Grows to hold p.
     void take(v3dpoint p);
+    // The two boxes share a point (touching counts).
+    bool overlaps(const worldbox& o) const;
     bool empty() const { return lo.x > hi.x; }
     v3dpoint middle() const;
     v3dpoint size() const;

@@ -63,8 +63,7 @@ v3dquad sidequad(boxside s, v3dpoint lo, v3dpoint hi, const v3dquad& look)
 
 std::vector<v3dquad> box_quads(v3dpoint a, v3dpoint b, v3dpoint eye, bool bothsides, const v3dquad& look)
 {
-    v3dpoint lo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
-    v3dpoint hi{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+    v3dpoint lo = lowest(a, b), hi = highest(a, b);
     // Sides shorter than this are flat: steps of 0.05 added up differ from the same place snapped to
     // by less.
     const float flatness = 1e-4f;

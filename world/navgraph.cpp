@@ -166,17 +166,14 @@ int nearest_navpt(const gamemap& m, v3dpoint p)
 bool first_wall_between(const gamemap& m, v3dpoint a, v3dpoint b, int& barrier, v3dpoint& at)
 {
     double nearest = 2;
-    v3dpoint low = v3d(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
-    v3dpoint high = v3d(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z));
+    const v3dpoint ends[2] = {a, b};
+    worldbox segment = box_around(ends, 2);
     for(int i = 0; i < numofbarriers; ++i)
     {
         const mapbarrier& w = m.barriers[i];
         if(!is_wall_barrier(w.type)) continue;
         const v3dpoint* c = w.corners;
-        if(std::max({c[0].x, c[1].x, c[2].x, c[3].x}) < low.x || std::min({c[0].x, c[1].x, c[2].x, c[3].x}) > high.x ||
-           std::max({c[0].y, c[1].y, c[2].y, c[3].y}) < low.y || std::min({c[0].y, c[1].y, c[2].y, c[3].y}) > high.y ||
-           std::max({c[0].z, c[1].z, c[2].z, c[3].z}) < low.z || std::min({c[0].z, c[1].z, c[2].z, c[3].z}) > high.z)
-            continue;
+        if(!box_around(c, 4).overlaps(segment)) continue;
         double share;
         for(int k = 0; k < 2; ++k)
             if(segment_meets_triangle(a, b, c[0], c[k + 1], c[k + 2], share) && share < nearest)

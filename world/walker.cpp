@@ -21,8 +21,9 @@ walktriangle maketriangle(v3dpoint a, v3dpoint b, v3dpoint c, int barrier)
     t.p[0] = a;
     t.p[1] = b;
     t.p[2] = c;
-    t.low = v3d(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::min({a.z, b.z, c.z}));
-    t.high = v3d(std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y}), std::max({a.z, b.z, c.z}));
+    worldbox box = box_around(t.p, 3);
+    t.low = box.lo;
+    t.high = box.hi;
     t.barrier = barrier;
     return t;
 }
