@@ -30,6 +30,9 @@ void startlibraries(const std::string& name)
     // A file-size limit (ulimit -f) then makes a save fail with its reason instead of ending the
     // editor with every unsaved change.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The status lines also go to stderr: under "| tee" a closed pipe must not end an editor before
+    // it has written its recovery file.
+    std::signal(SIGPIPE, SIG_IGN);
     // AllegroGL draws through X; without a display nothing can be shown, so say so plainly.
     const char* display = std::getenv("DISPLAY");
     if(!display || !*display)

@@ -362,15 +362,71 @@ outcome replace_file(const std::string& path, const std::function<void(std::ostr
     return outcome();
 }
 
+outcome claim_file(const std::string& path, const std::function<void(std::ostream&)>& write, bool& taken)
+{
+    taken = false;
+    auto fail = [&](const std::string& reason) { return failure(reason, path); };
+    std::string target = host_path(path);
+    if(target.empty()) return fail("empty file name");
+    struct stat st;
+    if(lstat(target.c_str(), &st) == 0)
+    {
+        taken = true;
+        return fail("exists");
+    }
+    std::ostringstream text;
+    write(text);
+    if(!text) return fail("write failed");
+    std::string reason;
+    std::string fresh = write_temporary(target, text.str(), mode_of_new(st, false), nullptr, reason);
+    if(fresh.empty()) return fail(reason);
+    // A hard link makes the name or fails when the name exists, in one step. Where the file system
+    // has no hard links, an exclusive create claims the name and the file is renamed over it.
+    if(link(fresh.c_str(), target.c_str()) != 0)
+    {
+        int error = errno;
+        if(error == EEXIST)
+        {
+            unlink(fresh.c_str());
+            taken = true;
+            return fail("exists");
+        }
+        int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if(fd < 0)
+        {
+            error = errno;
+            unlink(fresh.c_str());
+            taken = error == EEXIST;
+            return fail(taken ? "exists" : std::strerror(error));
+        }
+        ::close(fd);
+        if(std::rename(fresh.c_str(), target.c_str()) != 0)
+        {
+            reason = std::strerror(errno);
+            unlink(target.c_str());
+            unlink(fresh.c_str());
+            return fail(reason);
+        }
+    }
+    else unlink(fresh.c_str());
+    sync_folder(target);
+    return outcome();
+}
+
 outcome replace_files(const std::vector<std::pair<std::string, std::string>>& files)
 {
     struct pending
     {
         std::string target, fresh;
+        std::string previous; // a second name of the file it replaces, to put it back; empty: none
     };
     std::vector<pending> ready;
     auto fail = [&](const std::string& reason, const std::string& path) {
-        for(const pending& p : ready) unlink(p.fresh.c_str());
+        for(const pending& p : ready)
+        {
+            unlink(p.fresh.c_str());
+            if(!p.previous.empty()) unlink(p.previous.c_str());
+        }
         return failure(reason, path);
     };
     for(const auto& [path, bytes] : files)
@@ -385,14 +441,38 @@ outcome replace_files(const std::vector<std::pair<std::string, std::string>>& fi
         if(fresh.empty()) return fail(reason, path);
         ready.push_back(pending{target, fresh});
     }
+    // Each file replaced stays reachable under a second name until all are in place.
+    for(pending& p : ready)
+    {
+        struct stat st;
+        if(lstat(p.target.c_str(), &st) != 0) continue;
+        std::string name = folder_of(p.target) + ".kvlkeep-XXXXXX";
+        int fd = mkstemp(name.data());
+        if(fd < 0) return fail(std::strerror(errno), p.target);
+        ::close(fd);
+        unlink(name.c_str());
+        if(link(p.target.c_str(), name.c_str()) != 0) return fail(std::strerror(errno), p.target);
+        p.previous = name;
+    }
     for(size_t k = 0; k < ready.size(); ++k)
         if(std::rename(ready[k].fresh.c_str(), ready[k].target.c_str()) != 0)
         {
             std::string reason = std::strerror(errno);
-            ready.erase(ready.begin(), ready.begin() + long(k));
+            // Back as they were: the files replaced before this one, and the names that were new.
+            for(size_t j = 0; j < k; ++j)
+            {
+                pending& p = ready[j];
+                if(p.previous.empty()) unlink(p.target.c_str());
+                else if(std::rename(p.previous.c_str(), p.target.c_str()) == 0) p.previous.clear();
+                p.fresh.clear();
+            }
             return fail(reason, files[k].first);
         }
-    for(const pending& p : ready) sync_folder(p.target);
+    for(const pending& p : ready)
+    {
+        if(!p.previous.empty()) unlink(p.previous.c_str());
+        sync_folder(p.target);
+    }
     return outcome();
 }
 

@@ -79,13 +79,20 @@ std::string save_forbidden_reason(const std::string& path);
 outcome replace_file(const std::string& path, const std::function<void(std::ostream&)>& write,
                      std::string* backup = nullptr, std::string* nobackup = nullptr);
 
+// Writes a new file under a name nothing holds yet, with the same care as replace_file: the name
+// appears only when the whole file is on the disk, and only if no other program took the name
+// meanwhile (two editors ending together never write one file). `taken` is set when the name was
+// in use (a file, a folder, a link); nothing is written then.
+outcome claim_file(const std::string& path, const std::function<void(std::ostream&)>& write, bool& taken);
+
 // No level, model, cube set or animation table comes near this size (the largest real ones are
 // under a megabyte): a larger file is refused before it is read.
 const long long largestcontentfile = 64ll << 20;
 
 // Saves several files as one, each as replace_file saves it (without backups): every file is
 // written to its temporary first, and only when all are written are they renamed over their
-// targets, so a full disk leaves every one of them as it was. Each entry is a name and its bytes.
+// targets, so a full disk leaves every one of them as it was; when a rename fails part-way, the
+// files already replaced are put back. Each entry is a name and its bytes.
 outcome replace_files(const std::vector<std::pair<std::string, std::string>>& files);
 
 // Reads a whole regular file into `text`; fails with "cannot open the file", "is a folder", "is a

@@ -48,7 +48,6 @@ int main(int argc, char** argv)
     if(!file.empty()) opendocument(ed->shell, file);
     startediting(ed->shell, levelhint);
 
-    runediting(ed->shell, [&] { levelframe(*ed); });
-    return 0;
+    return runediting(ed->shell, [&] { levelframe(*ed); });
 }
 END_OF_MAIN()

@@ -43,7 +43,6 @@ int main(int argc, char** argv)
     startmodeleditor(*ed);
     if(!file.empty()) opendocument(ed->shell, file);
     startediting(ed->shell, modelhint);
-    runediting(ed->shell, [&] { modelframe(*ed); });
-    return 0;
+    return runediting(ed->shell, [&] { modelframe(*ed); });
 }
 END_OF_MAIN()

@@ -23,9 +23,21 @@ std::vector<watchedfile> filewatch::changed(const std::vector<watchedfile>& file
         filestamp ondisk = stamp_file(f.path);
         if(ondisk != e.seen)
         {
-            found.push_back(f);
             e.seen = ondisk;
+            if(e.justsaid) e.waiting = true;
+            else
+            {
+                found.push_back(f);
+                e.justsaid = true;
+            }
         }
+        else if(e.waiting)
+        {
+            found.push_back(f);
+            e.waiting = false;
+            e.justsaid = true;
+        }
+        else e.justsaid = false;
         now[key] = e;
     }
     entries.swap(now);

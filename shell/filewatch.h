@@ -20,7 +20,9 @@ struct watchedfile
 };
 
 // Looks cost one stat per file, never a read. A change is reported once: the file is then taken
-// as seen, whether or not the editor could read it again.
+// as seen, whether or not the editor could read it again. A file that changes again at the very
+// next look (one still being written, or growing) is reported again only once it has stopped
+// changing for a look, so that it is read once a change, not at every look.
 class filewatch
 {
 public:
@@ -38,6 +40,8 @@ private:
     {
         std::string path;
         filestamp read, seen;
+        bool justsaid = false; // its change was reported at the last look
+        bool waiting = false;  // it changed again since: reported once it settles
     };
     std::map<std::pair<int, int>, entry> entries;
     double last = 0;

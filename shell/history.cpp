@@ -13,12 +13,20 @@ const char unnamed[] = "edit"; // a change whose command gave no name
 void history::name(const std::string& label)
 {
     pending = label;
+    pendingwhole = false;
     dragkey = -1;
+}
+
+void history::namewhole(const std::string& label)
+{
+    name(label);
+    pendingwhole = true;
 }
 
 void history::namedrag(const std::string& label, int heldkey)
 {
     pending = label;
+    pendingwhole = false;
     dragkey = heldkey;
 }
 
@@ -26,7 +34,9 @@ bool history::record()
 {
     std::string label = pending.empty() ? unnamed : pending;
     int drag = dragkey;
+    bool whole = pendingwhole;
     pending.clear();
+    pendingwhole = false;
     dragkey = -1;
     // A drag stays open while its key is held and nothing was undone or saved since, whether or not
     // a frame changes anything; its command's changes go into its step.
@@ -80,6 +90,7 @@ bool history::record()
     }
     made.id = nextid++;
     made.label = label;
+    made.whole = whole;
     totalbytes += made.bytes;
     steps.push_back(std::move(made));
     at = steps.size();
@@ -99,13 +110,14 @@ bool history::recordoutside(const std::string& label)
     }
     steps.resize(at);
     std::string commands = pending;
+    bool commandswhole = pendingwhole;
     int commandsdrag = dragkey;
-    pending = label;
-    dragkey = -1;
+    name(label);
     opendrag = -1;
     bool any = record();
     opendrag = -1; // the user's next change is a step of its own
     pending = commands;
+    pendingwhole = commandswhole;
     dragkey = commandsdrag;
     for(step& s : redo)
     {
@@ -114,6 +126,30 @@ bool history::recordoutside(const std::string& label)
     }
     bound();
     return any;
+}
+
+std::vector<std::string> history::unsavedsteps() const
+{
+    std::vector<std::string> labels;
+    long saved = position(savedid);
+    if(saved < 0) labels.push_back("changes no longer kept");
+    if(saved > long(at))
+        for(size_t k = size_t(saved); k-- > at;)
+        {
+            if(steps[k].document) labels.push_back("undo of " + steps[k].label);
+        }
+    for(size_t k = saved < 0 ? 0 : size_t(saved); k < at; ++k)
+        if(steps[k].document) labels.push_back(steps[k].label);
+    return labels;
+}
+
+bool history::holds(std::uint64_t earlier) const
+{
+    long from = position(earlier);
+    if(from < 0 || size_t(from) > at) return false;
+    for(size_t k = size_t(from); k < at; ++k)
+        if(steps[k].whole) return false;
+    return true;
 }
 
 std::uint64_t history::documentrevision() const
@@ -172,6 +208,7 @@ void history::reset()
     totalbytes = 0;
     opendrag = -1;
     pending.clear();
+    pendingwhole = false;
     dragkey = -1;
     baseid = savedid = nextid++;
     for(auto& t : tables)

@@ -143,6 +143,9 @@ public:
 
     // What the commands of this frame do, for the step they make ("stamp cube").
     void name(const std::string& label);
+    // The same for a change that replaces the whole document (a load): what the document held
+    // before is no part of what it holds after.
+    void namewhole(const std::string& label);
     // The same for a drag: the changes of every frame go into one step for as long as `heldkey`
     // stays down (an Allegro key code), frames that change nothing included. Undo, redo, a save
     // and another command's change close it.
@@ -168,8 +171,16 @@ public:
     void marksaved();
     // The document differs from what was last saved or loaded.
     bool unsaved() const;
+    // The names of the document's steps between what was last saved or loaded and now, in order
+    // ("undo of ..." for a step undone since the save).
+    std::vector<std::string> unsavedsteps() const;
     // Moves whenever a table of the document changes (the sum of their revisions).
     std::uint64_t documentrevision() const;
+    // The state of the record now: the step last done (or the start). Ids are never reused.
+    std::uint64_t state() const { return currentid(); }
+    // The document now holds what it held in state `earlier`: that state is now, or the steps done
+    // since it replaced no whole document (no load). False for a state undone or no longer kept.
+    bool holds(std::uint64_t earlier) const;
     // A drag's step is open (its key still held).
     bool dragging() const { return opendrag >= 0; }
 
@@ -184,6 +195,7 @@ private:
         std::vector<std::unique_ptr<watchedtable::change>> changes;
         std::vector<watchedtable*> tables; // the table of each change
         bool document = false;
+        bool whole = false; // replaced the whole document (a load)
         size_t bytes = 0;
     };
     std::vector<std::unique_ptr<watchedtable>> tables;
@@ -194,6 +206,7 @@ private:
     std::uint64_t savedid = 0; // the state last saved; when it is gone, the document is unsaved
     size_t totalbytes = 0;
     std::string pending;      // the name given this frame
+    bool pendingwhole = false; // and it replaces the whole document
     int dragkey = -1;         // the key of the drag given this frame
     int opendrag = -1;        // the key of the drag that steps[at - 1] belongs to, -1 none
     std::string opendraglabel;

@@ -8,6 +8,7 @@
 #include "core/input.h"
 #include "core/program.h"
 #include "core/timing.h"
+#include "core/tokens.h"
 #include "shell/browser.h"
 
 #include <allegro.h>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -49,6 +51,30 @@ bool save(editorshell& sh, const std::string& path, const std::function<void(std
     if(!nobackup.empty()) said += " (no backup: " + nobackup + ")";
     sh.status.show(said);
     return true;
+}
+
+// "12:03:44, 2.1 KiB" of a file's stamp.
+std::string stamptext(const filestamp& s)
+{
+    std::time_t t = std::time_t(s.modified / 1000000000LL);
+    char when[16];
+    std::strftime(when, sizeof when, "%H:%M:%S", std::localtime(&t));
+    return std::string(when) + ", " + counted(long(s.size), "byte", "bytes");
+}
+
+// F2 over the document's own file after another program changed it: the first F2 names the change
+// and saves nothing, a second F2 while the file is still as named replaces it (its version goes to
+// NAME.bak as every replaced file's does).
+bool confirmreplace(editorshell& sh, const std::string& name)
+{
+    if(sh.docfile.empty() || !sh.docstamp.exists || !same_file(name, sh.docfile)) return true;
+    filestamp now = stamp_file(name);
+    if(!now.exists || now == sh.docstamp || now == sh.docreplaceasked) return true;
+    sh.docreplaceasked = now;
+    sh.status.show("Not saved: " + shownname(name) + " was changed on disk since it was read (" + stamptext(now) +
+                       "); F2 again replaces it, keeping that version as " + shownname(name) + ".bak",
+                   10);
+    return false;
 }
 
 void takesummary(editorshell& sh)
@@ -110,9 +136,10 @@ void endkeys(editorshell& sh)
     }
 }
 
-void runediting(editorshell& sh, const std::function<void()>& frame)
+int runediting(editorshell& sh, const std::function<void()>& frame)
 {
     while(!sh.ending) frame();
+    return sh.exitstatus;
 }
 
 bool shellinput(editorshell& sh)
@@ -167,8 +194,11 @@ void savedocument(editorshell& sh, const std::string& prompt)
 {
     std::string name = askfor(sh, prompt);
     recordcommands(sh); // what the file gets is what the frame's commands made of the document
+    if(!confirmreplace(sh, name)) return;
     if(!save(sh, name, sh.doc.write, std::string(), true)) return;
     sh.docfile = name;
+    sh.docstamp = stamp_file(name);
+    sh.docchangesaid = sh.docreplaceasked = filestamp();
     sh.changes.marksaved();
     recoverysaved(sh, name);
     takesummary(sh);
@@ -178,16 +208,42 @@ void loaddocument(editorshell& sh, const std::string& prompt) { opendocument(sh,
 
 void opendocument(editorshell& sh, const std::string& name)
 {
-    sh.changes.name("load " + shownname(name));
-    outcome r = loadfile(sh, name, sh.doc.read, "; the " + sh.doc.kind + " is unchanged");
+    sh.changes.namewhole("load " + shownname(name));
+    // The stamp the file had when it was read: a change after that is another program's.
+    filestamp docstampread;
+    auto read = [&](const std::string& path) {
+        docstampread = stamp_file(path);
+        return sh.doc.read(path);
+    };
+    outcome r = loadfile(sh, name, read, "; the " + sh.doc.kind + " is unchanged");
     if(!r) return;
     sh.docfile = name;
+    sh.docstamp = docstampread;
+    sh.docchangesaid = sh.docreplaceasked = filestamp();
     if(sh.doc.loaded) sh.doc.loaded();
     recordcommands(sh); // the load is its step
     sh.changes.marksaved();
     recoveryloaded(sh, name);
     sh.status.show("Loaded " + shownname(name), r.problems);
     takesummary(sh);
+}
+
+void watchdocument(editorshell& sh)
+{
+    if(sh.docfile.empty() || !sh.docstamp.exists || !sh.clock) return;
+    double now = sh.clock();
+    // A clock set back (a test's) starts the period again.
+    if(sh.lastdoclook >= 0 && now >= sh.lastdoclook && now - sh.lastdoclook < documentlookseconds) return;
+    sh.lastdoclook = now;
+    filestamp disk = stamp_file(sh.docfile);
+    if(disk == sh.docstamp || disk == sh.docchangesaid) return;
+    sh.docchangesaid = disk;
+    std::string name = shownname(sh.docfile);
+    if(!disk.exists) sh.status.show(name + " is no longer on disk (removed or renamed): F2 writes it again", 10);
+    else
+        sh.status.show(name + " was changed on disk by another program (" + stamptext(disk) + "): F3 " + name +
+                           " reads it, F2 asks before replacing it",
+                       10);
 }
 
 std::string filelabel(const editorshell& sh)
@@ -232,6 +288,7 @@ void recordframe(editorshell& sh)
     recordcommands(sh);
     agepick(sh);
     followsummary(sh);
+    watchdocument(sh);
     if(!sh.clock || !sh.changes.unsaved()) return;
     double now = sh.clock();
     if(!wasunsaved || sh.lastrecovery < 0) sh.lastrecovery = now;
@@ -243,6 +300,7 @@ void recordframe(editorshell& sh)
 void startediting(editorshell& sh, const std::string& hint)
 {
     sh.changes.reset();
+    if(!sh.recovery.loaded.empty()) sh.recovery.loadedstate = sh.changes.state(); // the load is the start now
     sh.hint = hint;
     openframefilefromenvironment();
     if(!sh.clock)

@@ -11,6 +11,7 @@
 
 #include "shell/history.h"
 #include "shell/recovery.h"
+#include "core/files.h"
 #include "core/outcome.h"
 #include "core/program.h"
 #include "shell/status.h"
@@ -111,6 +112,11 @@ struct editorshell
     history changes;        // the document's steps and the other record parts that are undone
     recoverystate recovery; // the recovery files of this run and of earlier ones (recovery.h)
     bool ending = false;    // the editor ends after this frame
+    int exitstatus = 0;     // of the run: 1 when it ended without unsaved work it could not write
+    filestamp docstamp;     // the document's file as the last save or load left it
+    filestamp docchangesaid; // the file's stamp when its change on disk was last said, or none
+    filestamp docreplaceasked; // the stamp a refused F2 named: a second F2 over it replaces it
+    double lastdoclook = -1; // when the document's file was last looked at (clock)
     std::function<bool()> ownsescape; // Esc is the editor's own now (walking): it does not end the run (nor while an open overlay takes it)
     std::string hint;       // shown in place of an empty status line until the first command
     std::function<double()> clock;  // seconds, for the recovery file's period (start-up sets it)
@@ -160,8 +166,15 @@ bool undokeys();
 void startediting(editorshell& sh, const std::string& hint);
 // The file named on the command line, loaded as F3 loads it.
 void opendocument(editorshell& sh, const std::string& file);
-// The editor's frames until it ends (Esc, the close button, a signal: endkeys).
-void runediting(editorshell& sh, const std::function<void()>& frame);
+// The editor's frames until it ends (Esc, the close button, a signal: endkeys); the run's exit
+// status (1 when unsaved work was lost).
+int runediting(editorshell& sh, const std::function<void()>& frame);
+
+const double documentlookseconds = 1; // how often the document's file is looked at
+// About once a second: whether the document's file was changed on disk since the editor read or
+// wrote it (another program, the other editor, a checkout); said once a change ("sample.map was
+// changed on disk by another program: F2 asks before replacing it, F3 reads it").
+void watchdocument(editorshell& sh);
 
 // Names in messages: as the user typed them, with the folder a command puts in front, in the
 // host's form ("models/sky.mdl").

@@ -183,11 +183,22 @@ int import_model(const convertoptions& o, std::ostream& err)
     if(in.rounded)
         report(err, o.input, textposition{0, 0}, severity::warning,
                std::to_string(in.rounded) + " texture coordinates were rounded to whole numbers, as a model keeps them");
-    if(r = save_model_file(o.output, *in.model); !r)
+    // Quads of a model replaced that the new one leaves out are said; the old file is kept as
+    // NAME.bak, as the editors keep it.
+    auto old = std::make_unique<v3dmodel>();
+    int dropped = 0;
+    if(file_exists(o.output) && load_model_file(o.output, *old))
+        for(int i = 0; i < numofmodelquads; ++i) dropped += old->quads[i].used && !in.model->quads[i].used;
+    std::string backup;
+    if(r = replace_file(o.output, [&](std::ostream& out) { save_model(*in.model, out); }, &backup); !r)
     {
         report(err, r);
         return 1;
     }
+    if(dropped)
+        report(err, o.output, textposition{0, 0}, severity::warning,
+               counted(dropped, "quad", "quads") + " of the model replaced stand in slots the new model leaves free (kept in " +
+                   base_name(o.output) + ".bak)");
     return 0;
 }
 

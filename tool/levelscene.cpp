@@ -3,6 +3,7 @@
 
 #include "core/files.h"
 #include "core/texturenumbers.h"
+#include "core/tokens.h"
 #include "geometry/math3d.h"
 #include "geometry/modelfile.h"
 #include "tool/inputs.h"
@@ -455,6 +456,33 @@ void keep_named_slots(gamemap& m, const std::vector<levelface>& faces, const std
     for(size_t k = 0; k < faces.size(); ++k) m.mapquads[faces[k].slot] = quads[k];
 }
 
+// A fresh level over a level file: what the old one holds that the new lacks is said, as a warning
+// that points to --into.
+void warn_replaced_level(const convertoptions& o, std::ostream& err)
+{
+    if(!file_exists(o.output)) return;
+    auto old = std::make_unique<gamemap>();
+    if(!read_file(o.output, [&](tokenreader& in) { return old->load_map(in); })) return;
+    std::vector<std::string> held;
+    auto add = [&](size_t n, const char* one, const char* many) {
+        if(n) held.push_back(counted(long(n), one, many));
+    };
+    size_t spawns = size_t(std::count_if(std::begin(old->barriers), std::end(old->barriers),
+                                         [](const mapbarrier& b) { return is_spawn_type(b.type); }));
+    add(used_slots(old->objects).size(), "object", "objects");
+    add(used_slots(old->navpts).size(), "navigation point", "navigation points");
+    add(spawns, "spawn", "spawns");
+    if(old->hasskybox) held.push_back("a sky box");
+    if(old->alttextures) held.push_back("the texture set " + old->alttexname);
+    if(held.empty()) return;
+    std::string list = held[0];
+    for(size_t k = 1; k < held.size(); ++k) list += (k + 1 == held.size() ? " and " : ", ") + held[k];
+    std::string name = base_name(o.output);
+    report(err, o.output, textposition{0, 0}, severity::warning,
+           "the level replaced held " + list + ", which the new level lacks (kept in " + name +
+               ".bak; --into " + name + " adds the faces to the level instead)");
+}
+
 // The notes of an import: what was rounded, guessed or left out.
 void import_notes(const levelimport& in, std::ostream& err)
 {
@@ -520,7 +548,11 @@ int import_level(const convertoptions& o, std::ostream& err)
         report(err, r);
         return 1;
     }
-    if(o.into.empty()) keep_named_slots(*m, in.faces, placed.quads);
+    if(o.into.empty())
+    {
+        keep_named_slots(*m, in.faces, placed.quads);
+        warn_replaced_level(o, err);
+    }
     import_notes(in, err);
     std::string backup;
     if(r = replace_file(o.output, [&](std::ostream& out) { m->save_map(out); }, &backup); !r)

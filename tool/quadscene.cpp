@@ -1,6 +1,7 @@
 // quadscene.cpp: quads to assimp meshes and materials, and the faces of a scene back to quads.
 #include "tool/quadscene.h"
 
+#include "core/paths.h"
 #include "core/tokens.h"
 #include "geometry/quadshape.h"
 
@@ -18,8 +19,10 @@ namespace {
 
 const char materialprefix[] = "kvl3";
 
-aiMaterial* make_material(const surface& s, bool textured)
+// A material for the surface; `texturefile` names its texture's picture, or is empty for none.
+aiMaterial* make_material(const surface& s, const std::string& texturefile)
 {
+    bool textured = !texturefile.empty();
     aiMaterial* mat = new aiMaterial;
     aiString name(material_name(s));
     mat->AddProperty(&name, AI_MATKEY_NAME);
@@ -30,7 +33,7 @@ aiMaterial* make_material(const surface& s, bool textured)
     mat->AddProperty(&colour, 1, AI_MATKEY_BASE_COLOR);
     if(textured)
     {
-        aiString file(texture_file(s.texture));
+        aiString file(texturefile);
         mat->AddProperty(&file, AI_MATKEY_TEXTURE_DIFFUSE(0));
         mat->AddProperty(&file, AI_MATKEY_TEXTURE(aiTextureType_BASE_COLOR, 0));
         if(s.masked)
@@ -124,24 +127,27 @@ bool parse_material_texture(const std::string& name, int& texture)
     return true;
 }
 
-std::string texture_file(int t)
+std::string texturefiles::file(int t) const
 {
     char name[32];
     std::snprintf(name, sizeof name, "tex%03d.png", t);
-    return name;
+    return prefix + name;
 }
 
 outcome texturefiles::open(const std::string& datafile, const std::string& output)
 {
     wanted = !datafile.empty();
     folder = folder_of_output(output);
+    std::string name = host_path(output).substr(folder.size());
+    std::string::size_type dot = name.rfind('.');
+    prefix = (dot == std::string::npos || dot == 0 ? name : name.substr(0, dot)) + "_";
     return wanted ? data.open(datafile) : outcome();
 }
 
 outcome texturefiles::take(int t)
 {
     if(!has(t) || !taken.insert(t).second) return outcome();
-    files.emplace_back(folder + texture_file(t), std::string());
+    files.emplace_back(folder + file(t), std::string());
     return texture_png(data, t, files.back().second);
 }
 
@@ -162,7 +168,7 @@ unsigned scenebuilder::material(const surface& s)
     auto [it, fresh] = bysurface.emplace(s, unsigned(materials.size()));
     if(fresh)
     {
-        materials.push_back(make_material(s, textures.has(s.texture)));
+        materials.push_back(make_material(s, textures.has(s.texture) ? textures.file(s.texture) : std::string()));
         if(outcome r = textures.take(s.texture); !r && fault) fault = r;
     }
     return it->second;

@@ -47,20 +47,22 @@ bool parse_material(const std::string& name, surface& s);
 bool parse_material_texture(const std::string& name, int& texture);
 // The parts of a node's or material's name between the separators ("slot_3_placement" by '_').
 std::vector<std::string> name_parts(const std::string& name, char sep);
-// "tex036.png": the file a texture is written to beside an export.
-std::string texture_file(int t);
-
 // The textures the materials use, as PNG files beside the output, when a texture datafile is given.
+// They are named after the export ("arena_tex036.png" beside arena.glb), so that an export only
+// ever replaces its own pictures, never a user's tex036.png or another export's.
 struct texturefiles
 {
     texturedata data;
     bool wanted = false;
     std::string folder;
+    std::string prefix; // "arena_"
     std::set<int> taken;
     std::vector<sidefile> files;
 
     outcome open(const std::string& datafile, const std::string& output);
     bool has(int t) const { return wanted && t >= 0 && t < data.count(); }
+    // The name of texture t's file, as the materials name it ("arena_tex036.png").
+    std::string file(int t) const;
     // Adds texture t's file once; fails when it cannot be made.
     outcome take(int t);
 };

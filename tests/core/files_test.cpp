@@ -11,6 +11,8 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <atomic>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,6 +105,43 @@ TEST(files, atomic_write_replaces_only_on_success)
     EXPECT_FALSE(r.reason.empty());
     EXPECT_EQ(r.file, dir.path + "/missing/x.map");
     EXPECT_FALSE(file_exists(dir.path));
+}
+
+// A new name is claimed whole or not at all: a name anything holds (a file, a link) is left alone
+// and said taken, and of two programs claiming one name at once exactly one gets it.
+TEST(files, a_claim_takes_only_a_name_nothing_holds)
+{
+    tempfolder dir;
+    std::string path = dir.path + "/autosave.map";
+    bool taken = true;
+    ASSERT_TRUE(claim_file(path, [](std::ostream& out) { out << "mine\n"; }, taken));
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(readall(path), "mine\n");
+    EXPECT_FALSE(claim_file(path, [](std::ostream& out) { out << "theirs\n"; }, taken));
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(readall(path), "mine\n");
+    std::filesystem::create_symlink("nowhere", dir.path + "/link.map");
+    EXPECT_FALSE(claim_file(dir.path + "/link.map", [](std::ostream& out) { out << "x"; }, taken));
+    EXPECT_TRUE(taken);
+    EXPECT_FALSE(claim_file(dir.path + "/bad.map", [](std::ostream& out) { out.setstate(std::ios::badbit); }, taken));
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(dir.entries(), 2) << "no temporary file and no half name left";
+
+    for(int k = 0; k < 50; ++k)
+    {
+        std::string name = dir.path + "/race" + std::to_string(k) + ".map";
+        std::atomic<int> won{0};
+        auto claim = [&](char who) {
+            bool t = false;
+            if(claim_file(name, [who](std::ostream& out) { out << std::string(4096, who); }, t)) ++won;
+        };
+        std::thread a(claim, 'a'), b(claim, 'b');
+        a.join();
+        b.join();
+        ASSERT_EQ(won.load(), 1) << name;
+        std::string text = readall(name);
+        EXPECT_TRUE(text == std::string(4096, 'a') || text == std::string(4096, 'b'));
+    }
 }
 
 TEST(files, a_save_keeps_the_mode_and_refuses_a_read_only_file)

@@ -51,6 +51,8 @@ run=$(mktemp -d "${TMPDIR:-/tmp}/kvle2e-$(basename "$0" .sh).XXXXXX")
 shots=$run/shots
 framefile=$run/frame.txt
 mkdir -p "$shots"
+# Where the editors keep the unsaved work their working folder cannot take: the run's own.
+export XDG_STATE_HOME=$run/state
 trap 'on_exit' EXIT
 
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }

@@ -1,8 +1,9 @@
 # recovery.sh: the recovery file stays the editor's own, and nothing is lost when an editor is
-# ended from outside: a level the user saved as autosave.map, an earlier run's file, a link to
-# font.dat, a full disk, the file named on the command line beside the offer, SIGTERM and SIGHUP
-# (also while the name prompt is open) and the window's close button (WM_DELETE_WINDOW), in both
-# editors.
+# ended from outside: a level the user saved as autosave.map, an earlier run's file, a recovered
+# file whose work was not saved, every name taken (the state folder), a link to font.dat, a full
+# disk, two editors in one folder ended together, the level changed on disk by another program, the
+# file named on the command line beside the offer, SIGTERM and SIGHUP (also while the name prompt is
+# open) and the window's close button (WM_DELETE_WINDOW), in both editors.
 source "$(dirname "$0")/leveleditor_lib.sh"
 
 modeltitle='KVL 3 Model Editor'
@@ -88,18 +89,98 @@ check "Esc leaves font.dat as it was" cmp -s "$work/font.copy" "$work/font.dat"
 check "and keeps the work in autosave.1.map" summary_has "$work/autosave.1.map" "quads 6"
 rm -f "$work"/autosave*
 
-# A full disk: Esc cannot write the work, stays open and says so; the second Esc ends without it.
+# A loaded recovery file goes only with its work saved: F3 autosave.map, F3 another level, F2 that
+# level and Esc keep it.
+rm -f "$work"/autosave*
+cp "$work/earlier.map" "$work/autosave.map"
+start_editor
+filecommand F3 autosave.map
+check "F3 loads the recovered work" said "Loaded autosave.map"
+filecommand F3 sample.map
+filecommand F2 sample.map
+quit_editor
+check "another level loaded and saved in its place leaves the recovered work" cmp -s "$work/earlier.map" "$work/autosave.map"
+check "and says it is kept" said "autosave.map is kept: it holds work that no save holds"
+rm -f "$work"/autosave* "$work"/sample.map.bak
+
+# Every recovery name taken (ten earlier runs' files): the work goes to the state folder, named
+# after the working folder, and the next start moves it back once there is room.
+for name in autosave.map autosave.{1..9}.map; do cp "$work/earlier.map" "$work/$name"; done
+start_editor
+button 1
+quit_editor
+check "with every name taken Esc still ends with status 0" test "$exit_status" -eq 0
+check "saying where the work went" said "unsaved changes written to $XDG_STATE_HOME/kvl3/"
+kept=$(find "$XDG_STATE_HOME/kvl3" -name 'autosave.map' -type f)
+check "the state folder holds the work" summary_has "$kept" "quads 6"
+rm -f "$work"/autosave.{5..9}.map
+start_editor
+check "the next start moves it back and offers it" said "Unsaved work from last time: F3 autosave.5.map"
+check "out of the state folder" test ! -e "$kept"
+quit_editor
+check "it is the work" summary_has "$work/autosave.5.map" "quads 6"
+rm -f "$work"/autosave*
+
+# A full disk, the state folder included: Esc cannot write the work, stays open and says so; the
+# second Esc ends without it, saying what was lost, with status 1.
 launch=(bash -c 'ulimit -f 8; exec "$@"' limited)
 start_editor
 button 1
 press Escape
 frames 3
 check "Esc that cannot write the unsaved work leaves the editor open" running
-check "and says why and what to do" said "Unsaved work could not be written: autosave.map: File too large. F2 to save elsewhere, Esc again to quit without it"
+check "and says why and what to do" said "Unsaved work could not be written: autosave.map: File too large; "
+check "... Esc again to quit without it" said "F2 to save elsewhere, Esc again to quit without it"
 shot full-disk
 quit_editor
-check "the second Esc ends the editor with status 0" test "$exit_status" -eq 0
+check "the second Esc ends the editor with status 1 (got $exit_status)" test "$exit_status" -eq 1
+check "saying what was lost" said "unsaved changes lost: "
+check "... the change by its name" said "Lost: 1 change to the new level (stamp cube)"
 launch=()
+
+# Two editors in one folder ended together (a logout): each keeps its own work in a file of its own.
+start_editor
+button 1
+first_pid=$program_pid first_frames=$framefile
+framefile=$run/frame-second.txt
+(cd "$work" && KVL_FRAMEFILE=$framefile exec "$KVL_BUILD_DIR/kvl3lev_v2" >"$work/stdout-second.txt" 2>"$work/stderr-second.txt") &
+program_pid=$!
+check "a second level editor opens over the first" wait_window "$editortitle"
+press End
+button 1
+kill -TERM "$first_pid" "$program_pid"
+wait_exit
+second_status=$exit_status
+program_pid=$first_pid framefile=$first_frames
+wait_exit
+check "both end with status 0 ($exit_status, $second_status)" test "$exit_status" -eq 0 -a "$second_status" -eq 0
+files=("$work"/autosave*.map)
+cubes=0 objects=0
+for f in "${files[@]}"; do
+    summary_has "$f" "quads 6" && cubes=$((cubes + 1))
+    [ "$(summary_count "$f" "object ")" -eq 1 ] && objects=$((objects + 1))
+done
+check "two recovery files, one for each editor (${files[*]##*/})" test "${#files[@]}" -eq 2
+check "one holds the first editor's cube, the other the second's object" test "$cubes $objects" = "1 1"
+rm -f "$work"/autosave* "$work"/*-second.txt
+
+# The level changed on disk by another program while it is open: said, and F2 replaces it only
+# when pressed again, keeping that version as sample.map.bak.
+start_editor sample.map
+check "the sample is loaded" eventually "$patience" said "Loaded sample.map"
+echo >>"$work/sample.map"
+cp "$work/sample.map" "$work/theirs.map"
+check "the change on disk is said" until_clock 5 said "sample.map was changed on disk by another program"
+button 1
+filecommand F2 sample.map
+check "F2 over it is refused once, saying why" said "Not saved: sample.map was changed on disk since it was read"
+check "the other program's version stays" cmp -s "$work/theirs.map" "$work/sample.map"
+filecommand F2 sample.map
+want=$(( $(level_summary "$work/theirs.map" | sed -n 's/^quads //p') + 6 ))
+check "F2 again replaces it with the level and its new cube" summary_has "$work/sample.map" "quads $want"
+check "keeping the other program's version as sample.map.bak" cmp -s "$work/theirs.map" "$work/sample.map.bak"
+quit_editor
+rm -f "$work"/theirs.map "$work"/sample.map.bak
 
 # SIGTERM, SIGHUP while the name prompt is open, and the close button: the work is written first.
 start_editor

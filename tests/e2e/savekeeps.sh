@@ -65,7 +65,7 @@ press Escape
 check "Esc that cannot keep the unsaved work says so" said "Unsaved work could not be written: autosave.map"
 check "and the editor stays open" running
 quit_editor
-check "the second Esc ends it with status 0" test "$exit_status" -eq 0
+check "the second Esc ends it without the work, with status 1 (got $exit_status)" test "$exit_status" -eq 1
 
 # The model editor's folder, where the shared files are links.
 work=$root/models

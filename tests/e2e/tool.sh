@@ -40,7 +40,7 @@ check "thumbnail makes a 48 px icon" grep -q '48 x 48' <(file -b icon.png)
 "$tool" convert models/dude.mdl dude.glb && "$tool" convert dude.glb dude-back.mdl
 check "a model through .glb comes back byte for byte" cmp -s models/dude.mdl dude-back.mdl
 "$tool" convert --textures maintext.dat models/pstar.mdl export/pstar.obj 2>/dev/null || { mkdir -p export; "$tool" convert --textures maintext.dat models/pstar.mdl export/pstar.obj; }
-check "convert writes .obj, .mtl and the textures it uses" bash -c 'test -s export/pstar.obj && test -s export/pstar.mtl && ls export/tex*.png >/dev/null'
+check "convert writes .obj, .mtl and the textures it uses" bash -c 'test -s export/pstar.obj && test -s export/pstar.mtl && ls export/pstar_tex*.png >/dev/null'
 
 # Hostile input. A device and a pipe are refused at once, not read for ever (timeout guards the test).
 out=$(timeout 20 "$tool" check --as level /dev/zero)
@@ -87,7 +87,7 @@ check "without the limit the same write succeeds" test -s full/box.mdl
 mkdir level
 cp "$KVL_CONTENT_DIR/models/cgun.mdl" models/ # removed above to damage the level
 "$tool" convert sample.map level/sample.glb && "$tool" convert sample.map level/sample.obj
-check "a level exports to .glb and .obj with its textures" bash -c 'test -s level/sample.glb && test -s level/sample.mtl && ls level/tex*.png >/dev/null'
+check "a level exports to .glb and .obj with its textures" bash -c 'test -s level/sample.glb && test -s level/sample.mtl && ls level/sample_tex*.png >/dev/null'
 read -r objfaces glbtriangles < <(levelfile faces sample.map .)
 if command -v assimp >/dev/null; then
     faces() { assimp info "$1" -r 2>/dev/null | awk '/^Faces:/ { print $2 }'; }

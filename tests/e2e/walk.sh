@@ -57,9 +57,11 @@ check "Backspace takes the floor tile out" said "Removed 1 quad, 1 barrier"
 fly d 0.5
 press p
 walk_for 1.5
-# The fall takes about two seconds of the editor's clock (200 units at the walker's pull).
+# The fall takes about two seconds of the editor's clock (200 units at the walker's pull). The place
+# said is where the walker last stood, on the edge of the hole at z -10: within one frame's walk of
+# it, and a slow machine's frames walk up to 1.5 units each (a tenth of a second at 15 a second).
 check "the walker falls through the hole and is put back, saying where it fell" \
-    until_clock 6 grep -q -E "Fell through the level near [0-9]+, -10, -10$" "$work/stderr.txt"
+    until_clock 6 grep -q -E "Fell through the level near [0-9]+, -10, -(9|10|11)$" "$work/stderr.txt"
 press p
 button 1
 filecommand F2 hole.map

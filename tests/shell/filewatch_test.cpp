@@ -51,6 +51,7 @@ TEST(filewatch, reports_each_change_once_from_the_stamp_a_file_was_read_with)
     writefile("a.mdl", "one, longer");
     writefile("c.mdl", "a file where there was none");
     EXPECT_EQ(named(w.changed(files)), (keys{"model 1", "sky box"}));
+    EXPECT_EQ(named(w.changed(files)), keys{});
     ASSERT_EQ(std::rename("a.mdl", "d.mdl"), 0);
     EXPECT_EQ(named(w.changed(files)), keys{"model 1"}) << "gone";
 
@@ -63,4 +64,25 @@ TEST(filewatch, reports_each_change_once_from_the_stamp_a_file_was_read_with)
     // A key no longer given is forgotten: given again, it starts from its read stamp.
     EXPECT_EQ(named(w.changed({files[1]})), keys{});
     EXPECT_EQ(named(w.changed(files)), (keys{"model 1", "sky box"}));
+}
+
+// A file that keeps changing (still being written, or a log that grows) is read once when it starts
+// and once when it stops, not at every look.
+TEST(filewatch, a_file_that_keeps_changing_is_reported_again_once_it_settles)
+{
+    workfolder folder;
+    writefile("a.mdl", "x");
+    std::vector<watchedfile> files = {{model, 1, "a.mdl", stamp_file("a.mdl")}};
+    filewatch w;
+    EXPECT_EQ(named(w.changed(files)), keys{});
+    std::string text = "x";
+    const keys said[] = {{"model 1"}, {}, {}, {}};
+    for(const keys& want : said)
+    {
+        text += "more";
+        writefile("a.mdl", text);
+        EXPECT_EQ(named(w.changed(files)), want) << text.size();
+    }
+    EXPECT_EQ(named(w.changed(files)), keys{"model 1"}) << "settled";
+    EXPECT_EQ(named(w.changed(files)), keys{});
 }

@@ -295,6 +295,42 @@ TEST_F(recovery, unsaved_work_is_written_every_two_minutes_and_on_quit_and_offer
     EXPECT_FALSE(std::filesystem::exists("autosave.map"));
 }
 
+// The document's file changed by another program: said when the watch sees it, and F2 over it
+// replaces it only when asked twice, its version kept as NAME.bak.
+TEST_F(recovery, a_document_changed_on_disk_is_said_and_replaced_only_at_a_second_f2)
+{
+    answer = "mine.map";
+    text = "level two\n";
+    savedocument(sh, "Save As: ");
+    recordframe(sh);
+    writefile("mine.map", "level of another program\n");
+    now += documentlookseconds;
+    recordframe(sh);
+    EXPECT_EQ(sh.status.text.rfind("mine.map was changed on disk by another program (", 0), 0u) << sh.status.text;
+    sh.status.text.clear();
+    now += documentlookseconds;
+    recordframe(sh);
+    EXPECT_EQ(sh.status.text, "") << "said once";
+
+    text = "level three\n";
+    recordframe(sh);
+    savedocument(sh, "Save As: ");
+    EXPECT_EQ(sh.status.text.rfind("Not saved: mine.map was changed on disk since it was read (", 0), 0u) << sh.status.text;
+    EXPECT_EQ(readfile("mine.map"), "level of another program\n");
+    EXPECT_TRUE(sh.changes.unsaved());
+    savedocument(sh, "Save As: ");
+    EXPECT_EQ(readfile("mine.map"), "level three\n");
+    EXPECT_EQ(readfile("mine.map.bak"), "level of another program\n");
+    EXPECT_FALSE(sh.changes.unsaved());
+    // Saved by the editor itself: no change to say, and the next F2 saves at once.
+    now += documentlookseconds;
+    recordframe(sh);
+    text = "level four\n";
+    recordframe(sh);
+    savedocument(sh, "Save As: ");
+    EXPECT_EQ(readfile("mine.map"), "level four\n");
+}
+
 // The rules of the recovery file, run by run: each case starts in a fresh folder holding `before`,
 // runs one editing session and checks every file of the folder afterwards.
 namespace {
@@ -345,16 +381,18 @@ public:
     }
 };
 
-// Every entry of the working folder: "name=text", links as "name->target", folders as "name/".
-std::string folderlist()
+// Every entry of a folder (the working folder by default): "name=text", links as "name->target",
+// folders as "name/".
+std::string folderlist(const std::string& folder = ".")
 {
     std::vector<std::string> names;
-    for(const auto& e : std::filesystem::directory_iterator("."))
+    std::error_code none;
+    for(const auto& e : std::filesystem::recursive_directory_iterator(folder, none))
     {
-        std::string name = e.path().filename().string();
+        std::string name = e.path().lexically_relative(folder).string();
         if(e.is_symlink()) names.push_back(name + "->" + std::filesystem::read_symlink(e.path()).string());
         else if(e.is_directory()) names.push_back(name + "/");
-        else names.push_back(name + "=" + readfile(name));
+        else names.push_back(name + "=" + readfile(e.path().string()));
     }
     std::sort(names.begin(), names.end());
     std::string all;
@@ -385,8 +423,16 @@ struct recoverycase
     const char* what;
     std::function<void()> before;
     std::function<void(run&)> session;
-    const char* files; // the folder afterwards
+    const char* files;       // the folder afterwards
+    const char* state = "";  // the state folder afterwards, within kvl3/: what the working folder could not take
 };
+
+// The state folder of the working folder, as its file names show it.
+std::string statefolder()
+{
+    std::string folder = staterecoveryfolder();
+    return "kvl3/" + folder.substr(folder.find("/kvl3/") + 6, folder.size() - folder.find("/kvl3/") - 7);
+}
 
 const recoverycase recoverycases[] = {
     {"a clean end after a save removes the file the run wrote", [] {},
@@ -489,19 +535,83 @@ const recoverycase recoverycases[] = {
          EXPECT_TRUE(endediting(a.sh, false));
      },
      "autosave.1.map=level b\n | mine.map=level a\n | "},
-    {"Esc stays when the work cannot be written, and ends at the second",
+    {"a recovery file loaded stays when another level is loaded and saved in its place",
+     [] {
+         writefile("autosave.map", "level earlier\n");
+         writefile("other.map", "other\n");
+     },
+     [](run& r) {
+         r.load("autosave.map");
+         r.load("other.map");
+         r.saveas("other.map");
+         EXPECT_TRUE(endediting(r.sh, false));
+     },
+     "autosave.map=level earlier\n | other.map.bak=other\n | other.map=other\n | "},
+    {"a recovery file loaded stays when its load is undone and the rest saved",
+     [] { writefile("autosave.map", "level earlier\n"); },
+     [](run& r) {
+         r.load("autosave.map");
+         r.sh.changes.undo();
+         r.saveas("mine.map");
+         EXPECT_TRUE(endediting(r.sh, false));
+     },
+     "autosave.map=level earlier\n | mine.map=level one\n | "},
+    {"the run's own file stays when another level is loaded over its work and saved",
+     [] { writefile("other.map", "other\n"); },
+     [](run& r) {
+         r.edit("level two\n");
+         r.wait(autosaveseconds);
+         r.load("other.map");
+         r.saveas("other.map");
+         EXPECT_TRUE(endediting(r.sh, false));
+     },
+     "autosave.map=level two\n | other.map.bak=other\n | other.map=other\n | "},
+    {"work on another level loaded after the run's file was written goes beside it",
+     [] { writefile("other.map", "other\n"); },
+     [](run& r) {
+         r.edit("level two\n");
+         r.wait(autosaveseconds);
+         r.load("other.map");
+         r.edit("other two\n");
+         EXPECT_TRUE(endediting(r.sh, false));
+     },
+     "autosave.1.map=other two\n | autosave.map=level two\n | other.map=other\n | "},
+    {"what a read-only recovery file cannot take goes to the state folder",
      [] {},
      [](run& r) {
          r.edit("level two\n");
          r.wait(autosaveseconds);
          chmod("autosave.map", 0444);
+         r.saveas("lvl.map");
          r.edit("level three\n");
-         EXPECT_FALSE(endediting(r.sh, false));
-         EXPECT_EQ(r.sh.status.text, "Unsaved work could not be written: autosave.map: read-only. F2 to save "
-                                     "elsewhere, Esc again to quit without it");
+         EXPECT_TRUE(endediting(r.sh, false));
+         EXPECT_EQ(r.sh.exitstatus, 0);
+     },
+     "lvl.map=level two\n | ", "lvl-autosave.map=level three\n"},
+    {"when every recovery name is taken the work goes to the state folder",
+     [] {
+         for(const std::string& name : recoverynames("autosave.map")) writefile(name, "earlier\n");
+     },
+     [](run& r) {
+         r.edit("level two\n");
          EXPECT_TRUE(endediting(r.sh, false));
      },
-     "autosave.map=level two\n | "},
+     "autosave.1.map=earlier\n | autosave.2.map=earlier\n | autosave.3.map=earlier\n | autosave.4.map=earlier\n | "
+     "autosave.5.map=earlier\n | autosave.6.map=earlier\n | autosave.7.map=earlier\n | autosave.8.map=earlier\n | "
+     "autosave.9.map=earlier\n | autosave.map=earlier\n | ",
+     "autosave.map=level two\n"},
+    {"Esc stays when the work cannot be written anywhere, and ends at the second, saying what is lost",
+     [] {},
+     [](run& r) {
+         r.edit("level two\n");
+         fullsize full(4);
+         EXPECT_FALSE(endediting(r.sh, false));
+         EXPECT_EQ(r.sh.status.text.rfind("Unsaved work could not be written: autosave.map: File too large; ", 0), 0u)
+             << r.sh.status.text;
+         EXPECT_TRUE(endediting(r.sh, false));
+         EXPECT_EQ(r.sh.exitstatus, 1);
+     },
+     ""},
     {"Esc after a refusal and a save elsewhere ends cleanly",
      [] {},
      [](run& r) {
@@ -514,12 +624,13 @@ const recoverycase recoverycases[] = {
          EXPECT_TRUE(endediting(r.sh, false));
      },
      "mine.map=level two\n | "},
-    {"a signal ends the run whatever the write does",
+    {"a signal ends the run whatever the write does, with status 1 when the work is lost",
      [] {},
      [](run& r) {
          r.edit("level two\n");
          fullsize full(4);
          EXPECT_TRUE(endediting(r.sh, true));
+         EXPECT_EQ(r.sh.exitstatus, 1);
      },
      ""},
     {"a failed timed write is said once and tried again at the next interval",
@@ -596,7 +707,32 @@ TEST(recoveryrules, each_run_replaces_or_removes_only_its_own_recovery_file)
         run r;
         c.session(r);
         EXPECT_EQ(folderlist(), c.files) << c.what;
+        std::string state = c.state[0] ? statefolder() + "/ | " + statefolder() + "/" + c.state + " | " : "";
+        EXPECT_EQ(folderlist(folder.statepath()), (c.state[0] ? "kvl3/ | " : "") + state) << c.what;
     }
+}
+
+// Work the state folder kept (the working folder could not take it) comes back at the next start
+// in that working folder, beside the working folder's own, and is offered with them.
+TEST(recoveryrules, work_kept_in_the_state_folder_comes_back_at_the_next_start)
+{
+    workfolder folder;
+    {
+        run r;
+        r.edit("level two\n");
+        r.wait(autosaveseconds);
+        chmod("autosave.map", 0444);
+        r.edit("level three\n");
+        EXPECT_TRUE(endediting(r.sh, false));
+    }
+    EXPECT_NE(folderlist(folder.statepath()).find("autosave.map=level three"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists("autosave.map")) << "the run's file of before: its work is in the new one";
+    writefile("autosave.map", "newer\n");
+    run next;
+    EXPECT_EQ(next.sh.status.text, "Unsaved work from last time: F3 autosave.map (older: autosave.1.map)")
+        << "the work moved back keeps its time";
+    EXPECT_EQ(readfile("autosave.1.map"), "level three\n");
+    EXPECT_EQ(folderlist(folder.statepath()), "kvl3/ | " + statefolder() + "/ | ") << "moved, not copied";
 }
 
 } // namespace

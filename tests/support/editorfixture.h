@@ -117,7 +117,14 @@ private:
         ed->mousedy = mickeys[1];
         mickeys[0] = mickeys[1] = 0;
     }
-    void input() override { levelinput(*ed); }
+    void input() override
+    {
+        levelinput(*ed);
+        if(watching) reloadchanged(*ed);
+    }
+
+protected:
+    bool watching = false; // the frame also reads changed files again (reloadchanged), as the window's does
 };
 
 // The model editor.

@@ -23,6 +23,20 @@ tempfolder::~tempfolder()
     std::filesystem::remove_all(dir, ec);
 }
 
+workfolder::workfolder() : tempfolder(true)
+{
+    const char* was = std::getenv("XDG_STATE_HOME");
+    hadstate = was != nullptr;
+    if(was) previousstate = was;
+    setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+}
+
+workfolder::~workfolder()
+{
+    if(hadstate) setenv("XDG_STATE_HOME", previousstate.c_str(), 1);
+    else unsetenv("XDG_STATE_HOME");
+}
+
 int tempfolder::entries() const
 {
     int n = 0;

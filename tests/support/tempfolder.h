@@ -23,11 +23,19 @@ private:
     std::string previous;
 };
 
-// A temporary folder that is the working folder while it lives.
+// A temporary folder that is the working folder while it lives, with a state folder of its own
+// (XDG_STATE_HOME), where the editors keep what the working folder cannot take.
 class workfolder : public tempfolder
 {
 public:
-    workfolder() : tempfolder(true) {}
+    workfolder();
+    ~workfolder();
+    const std::string& statepath() const { return state.path(); }
+
+private:
+    tempfolder state;
+    std::string previousstate;
+    bool hadstate = false;
 };
 
 // Writes `text` to `path`, making its folder; reads a whole file ("" when there is none).

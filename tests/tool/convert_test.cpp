@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <fstream>
 #include <memory>
 
@@ -33,6 +35,7 @@ void round_trip(const std::string& model, const std::string& what)
         std::string out = std::string("out.") + format;
         toolrun r = run({"convert", model, out});
         ASSERT_EQ(r.status, 0) << what << " to " << format << ": " << r.err;
+        std::filesystem::remove("back.mdl"); // a fresh file: replacing another model would be said
         r = run({"convert", out, "back.mdl"});
         ASSERT_EQ(r.status, 0) << what << " from " << format << ": " << r.err;
         EXPECT_EQ(r.err, "") << what << " from " << format;
@@ -119,6 +122,24 @@ TEST(convert, files_made_elsewhere_import)
              *m);
     EXPECT_TRUE(m->quads[0].used && m->quads[1].used);
     EXPECT_FALSE(m->quads[2].used);
+}
+
+// A model written over a model keeps the old one as NAME.bak and says which quads it loses.
+TEST(convert, a_model_replaced_by_an_import_is_kept_and_what_it_loses_said)
+{
+    workfolder w;
+    writemodel("dude.mdl", {quad(v3d(0, 0, 0), v3d(1, 0, 0), v3d(1, 1, 0), v3d(0, 1, 0)),
+                            quad(v3d(0, 0, 1), v3d(1, 0, 1), v3d(1, 1, 1), v3d(0, 1, 1)),
+                            quad(v3d(0, 0, 2), v3d(1, 0, 2), v3d(1, 1, 2), v3d(0, 1, 2))});
+    std::string before = readfile("dude.mdl");
+    writefile("one.obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\n");
+    toolrun r = run({"convert", "one.obj", "dude.mdl"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readfile("dude.mdl.bak"), before);
+    EXPECT_NE(r.err.find("dude.mdl: warning: 2 quads of the model replaced stand in slots the new model leaves free "
+                         "(kept in dude.mdl.bak)"),
+              std::string::npos)
+        << r.err;
 }
 
 TEST(convert, what_does_not_convert_says_why)

@@ -14,6 +14,8 @@
 #include <assimp/scene.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -145,10 +147,34 @@ TEST(levelscene, textures_are_written_beside_the_export)
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     std::string mtl = readfile("out/sample.mtl");
-    EXPECT_NE(mtl.find("map_Kd tex"), std::string::npos) << mtl.substr(0, 400);
+    EXPECT_NE(mtl.find("map_Kd sample_tex"), std::string::npos) << mtl.substr(0, 400);
     int pngs = 0;
     for(const auto& e : std::filesystem::directory_iterator("out")) pngs += e.path().extension() == ".png";
     EXPECT_GT(pngs, 3);
+}
+
+// The pictures are named after the export: a picture of the user's beside it, and another
+// export's, are never replaced.
+TEST(levelscene, an_export_replaces_only_its_own_pictures)
+{
+    std::string content = contentdir();
+    if(content.empty()) GTEST_SKIP() << "no generated content";
+    workfolder w;
+    writefile("out/tex005.png", "the user's own picture");
+    toolrun r = run({"convert", "--root", content, content + "/sample.map", "out/a.glb"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = run({"convert", "--root", content, "--textures", content + "/maintext.dat", content + "/sample.map", "out/b.glb"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readfile("out/tex005.png"), "the user's own picture");
+    std::set<std::string> a, b;
+    for(const auto& e : std::filesystem::directory_iterator("out"))
+    {
+        std::string name = e.path().filename().string();
+        if(name.rfind("a_tex", 0) == 0) a.insert(name.substr(2));
+        if(name.rfind("b_tex", 0) == 0) b.insert(name.substr(2));
+    }
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b) << "each export has its own copy of the pictures it uses";
 }
 
 // A box of six outward faces, from a 3D program: turned over (--flip), a room whose floor is a
@@ -242,6 +268,26 @@ TEST(levelscene, into_a_level_all_or_nothing)
     EXPECT_EQ(quads, numofmapquads);
     EXPECT_EQ(barriers, 7);
     EXPECT_TRUE(std::filesystem::exists("room.map.bak")) << "the level replaced is kept, as the editors keep it";
+}
+
+// A fresh level written over a level says what the old one held that the new lacks.
+TEST(levelscene, a_level_replaced_by_an_import_says_what_it_loses)
+{
+    workfolder w;
+    writefile("box.obj", boxobj);
+    auto m = arena(); // a spawn and two navigation points
+    m->hasskybox = true;
+    writefile("arena.map", leveltext(*m));
+    toolrun r = run({"convert", "box.obj", "arena.map"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("arena.map: warning: the level replaced held 2 navigation points, 1 spawn and a sky box, "
+                         "which the new level lacks (kept in arena.map.bak; --into arena.map adds the faces to the "
+                         "level instead)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(readfile("arena.map.bak"), leveltext(*m));
+    r = run({"convert", "box.obj", "arena.map"});
+    EXPECT_EQ(r.err.find("warning: the level replaced"), std::string::npos) << "a level of faces only loses nothing";
 }
 
 TEST(levelscene, what_does_not_fit_is_refused_and_nothing_written)

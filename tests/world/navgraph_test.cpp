@@ -150,8 +150,8 @@ TEST(navgraph, items_without_a_point_within_reach)
     scenery.pos = v3d(100, 0, 0);
     ASSERT_TRUE(m->place_object(scenery)); // 3: not an item
     EXPECT_EQ(unreached_items(*m), (std::vector<int>{1, 2}));
-    EXPECT_EQ(item_kind_word(item_kind(m->objects[2])), "flag");
-    EXPECT_EQ(item_kind_word(item_kind(m->objects[3])), "");
+    EXPECT_STREQ(item_kind_word(item_kind(m->objects[2])), "flag");
+    EXPECT_STREQ(item_kind_word(item_kind(m->objects[3])), "");
 
     // A level without navigation points has a warning of its own: no item is listed.
     m->navpts[0].type = -1;
