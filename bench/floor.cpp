@@ -1,5 +1,4 @@
 // floor.cpp: the frame benchmark's yardstick buffer.
-#define GL_GLEXT_PROTOTYPES
 #include "bench/floor.h"
 
 #include "core/textures.h"

@@ -160,7 +160,7 @@ void tpickbox(modelbuilder& b)
     }
 }
 
-void fire(modelbuilder& b)
+void campfire(modelbuilder& b)
 {
     int q = 0;
     for(int i = 0; i < 3; ++i)
@@ -229,7 +229,7 @@ std::vector<startermodel> item_models()
         {"pstars", standing(3, pstars)},
         {"cheesep", standing(ammo, cheesep)},
         {"tpickbox", standing(ammo, tpickbox)},
-        {"fire", standing(2, fire)},
+        {"fire", standing(2, campfire)},
         {"eball", figuresized(eball)},
         {"health", standing(3, health)},
         {"nododge", powerup(TX_ICONNODODGE)},

@@ -439,7 +439,7 @@ outcome replace_files(const std::vector<std::pair<std::string, std::string>>& fi
         if(reason = unreplaceable(target, old, replacing); !reason.empty()) return fail(reason, path);
         std::string fresh = write_temporary(target, bytes, mode_of_new(old, replacing), replacing ? &old : nullptr, reason);
         if(fresh.empty()) return fail(reason, path);
-        ready.push_back(pending{target, fresh});
+        ready.push_back(pending{target, fresh, std::string()});
     }
     // Each file replaced stays reachable under a second name until all are in place.
     for(pending& p : ready)

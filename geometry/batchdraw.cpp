@@ -1,5 +1,4 @@
 // batchdraw.cpp: drawing gathered quads from one vertex buffer.
-#define GL_GLEXT_PROTOTYPES
 #include "geometry/batchdraw.h"
 
 #include "core/textures.h"

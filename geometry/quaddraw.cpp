@@ -63,6 +63,8 @@ void draw_v3dquad(const v3dquad& q, bool flash, bool numbers)
     if(look.alphatest) glDisable(GL_ALPHA_TEST);
 }
 
+void vertex(const v3dpoint& p) { glVertex3f(p.x, p.y, p.z); }
+
 void draw_v3dquad_far(const v3dquad& q)
 {
     quadlook look = quad_look(q, true, false);

@@ -15,5 +15,8 @@ void draw_texture(int i);
 // AllTex is drawn untextured in its colour. The alpha test is left disabled after a masked quad.
 void draw_v3dquad(const v3dquad& q, bool flash, bool numbers);
 
+// Sends p as the next vertex of the lines or triangles being drawn (glVertex3f).
+void vertex(const v3dpoint& p);
+
 // Draws q flat in its own colour, untextured, whatever farcoloronly says.
 void draw_v3dquad_far(const v3dquad& q);

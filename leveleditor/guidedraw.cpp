@@ -6,6 +6,7 @@
 #include "core/textures.h"
 #include "geometry/cursordraw.h"
 #include "geometry/modeldraw.h"
+#include "geometry/quaddraw.h"
 
 #include <GL/gl.h>
 #include <cmath>
@@ -22,7 +23,6 @@ const float markcolour[3] = {1.0f, 0.85f, 0.3f}; // what it holds
 const float cellcolour[3] = {0.6f, 0.6f, 0.6f};  // the grid cursor's cell in the selection tool
 
 void vertex(double x, double y, double z) { glVertex3f(float(x), float(y), float(z)); }
-void vertex(v3dpoint p) { glVertex3f(p.x, p.y, p.z); }
 
 // Lines over everything else that lies at the same depth, plain colour, blended.
 struct linestate

@@ -7,6 +7,7 @@
 #include "core/textures.h"
 #include "geometry/cursordraw.h"
 #include "geometry/modeldraw.h"
+#include "geometry/quaddraw.h"
 
 #include <GL/gl.h>
 #include <cmath>
@@ -19,8 +20,6 @@ const float ringradius = 3.0f;    // round an item no point leads to
 const int ringsegments = 24;
 const float marklinewidth = 3.0f;
 const float routelinewidth = 5.0f;
-
-void vertex(v3dpoint p) { glVertex3f(p.x, p.y, p.z); }
 
 void ring(v3dpoint p)
 {

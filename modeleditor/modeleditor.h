@@ -63,6 +63,8 @@ struct modeleditor
 // A record at its start values: camera at (0, 0, 5), cleared model, mouse control on; the shell's
 // document is the model.
 std::unique_ptr<modeleditor> make_modeleditor();
+// The quad that editing commands act on.
+inline v3dquad& selected(modeleditor& ed) { return ed.themodel.quads[ed.selectedquad]; }
 
 // All input steps of a frame in their order, from the camera keys to the animation keys.
 void modelinput(modeleditor& ed);

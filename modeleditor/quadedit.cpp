@@ -13,8 +13,6 @@
 
 namespace {
 
-v3dquad& selected(modeleditor& ed) { return ed.themodel.quads[ed.selectedquad]; }
-
 // The number keys 1..4 name corners 1..4.
 const int cornerkeys[4] = {KEY_1, KEY_2, KEY_3, KEY_4};
 

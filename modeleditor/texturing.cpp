@@ -10,8 +10,6 @@
 
 namespace {
 
-v3dquad& selected(modeleditor& ed) { return ed.themodel.quads[ed.selectedquad]; }
-
 // One colour panel key: what it does to the selected quad and the clipboard.
 void colorkey(modeleditor& ed, int n)
 {

@@ -12,7 +12,9 @@ if [ -n "${DISPLAY:-}" ] && [ -z "$own" ]; then
   exec "$@"
 fi
 ready=$(mktemp "${TMPDIR:-/tmp}/kvl-xvfb.XXXXXX")
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+# -r: no key repeat. A test holds a key down for as long as it takes the editor to see it, which on a
+# busy machine can be seconds: repeats would type a letter twice or release a held key for a frame.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -r 3>"$ready" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -f "$ready"' EXIT
 # The number is written once the server takes connections.

@@ -34,8 +34,6 @@ const float labeloffset = 0.15f;
 const char navroles[] = "RAG";
 const int lastroletype = (sizeof navroles - 1) * numofteams;
 
-void vertex(const v3dpoint& p) { glVertex3f(p.x, p.y, p.z); }
-
 void teamcolour(int team) { glColor3d(teamcolors[team][0], teamcolors[team][1], teamcolors[team][2]); }
 
 // A navigation point's label beside it: dx is -1 (the number) or +1 (the role letter). Labels face

@@ -1,5 +1,6 @@
 // characters_gl_test.cpp: a starter character drawn walking in a real window: a textured figure
 // whose legs move between two moments of the walk.
+#include "tests/content/allegrodata.h"
 #include "tests/support/glcontext.h"
 
 #include "core/textures.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-std::string content(const std::string& name) { return std::string(KVL_CONTENT_DIR) + "/" + name; }
 
 // The frame's pixels of a band of rows, and how many of them are lit.
 struct band
@@ -46,11 +46,11 @@ band readband(int top, int bottom)
 TEST(characters_gl, a_starter_character_walks_textured)
 {
     if(!open_test_window()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(load_texture_objects(content("maintext.dat"), texturesetsize));
+    ASSERT_TRUE(load_texture_objects(contentpath("maintext.dat"), texturesetsize));
     clear_all_animations();
-    ASSERT_TRUE(load_animations_file(content("animations.dat")));
+    ASSERT_TRUE(load_animations_file(contentpath("animations.dat")));
     v3dmodel dude;
-    ASSERT_TRUE(load_model_file(content("models/dude.mdl"), dude));
+    ASSERT_TRUE(load_model_file(contentpath("models/dude.mdl"), dude));
     // Three quarters from the figure's front left, eye at waist height.
     v3dcamera cam;
     cam.x = 4.2f;

@@ -1,5 +1,6 @@
 // items_gl_test.cpp: pick-ups drawn as the level shows them, turning, seen by a player across an
 // arena: each covers enough of the view to be made out.
+#include "tests/content/allegrodata.h"
 #include "tests/support/glcontext.h"
 
 #include "core/display.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-std::string content(const std::string& name) { return std::string(KVL_CONTENT_DIR) + "/" + name; }
 
 // Lit pixels of the whole back buffer, read in one go.
 int litpixels()
@@ -35,7 +35,7 @@ TEST(items_gl, pick_ups_are_seen_across_an_arena)
 {
     if(!open_test_window()) GTEST_SKIP() << "no display";
     clear_all_animations();
-    ASSERT_TRUE(load_animations_file(content("animations.dat")));
+    ASSERT_TRUE(load_animations_file(contentpath("animations.dat")));
     struct pickup
     {
         int first, last, animation;
@@ -54,7 +54,7 @@ TEST(items_gl, pick_ups_are_seen_across_an_arena)
             for(const rosterentry& e : builtinroster)
                 if(e.slot == slot) name = e.name;
             v3dmodel m;
-            ASSERT_TRUE(load_model_file(content("models/" + name + ".mdl"), m)) << name;
+            ASSERT_TRUE(load_model_file(contentpath("models/" + name + ".mdl"), m)) << name;
             // Seen through a whole turn, about 6 x 6 pixels at the least on average.
             int total = 0;
             for(int i = 0; i < 8; ++i)

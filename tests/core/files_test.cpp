@@ -1,6 +1,7 @@
 // files_test.cpp: host paths, the working-folder rule, reading files whole and atomic replacement.
 #include "core/files.h"
 #include "core/tokenreader.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,39 +19,9 @@
 
 namespace {
 
-std::string readall(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct tempfolder
-{
-    std::string path;
-    tempfolder()
-    {
-        char name[] = "/tmp/kvlfilesXXXXXX";
-        path = mkdtemp(name);
-    }
-    ~tempfolder() { std::filesystem::remove_all(path); }
-    int entries() const
-    {
-        int n = 0;
-        for([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(path)) ++n;
-        return n;
-    }
-};
-
 std::function<void(std::ostream&)> text(const std::string& s)
 {
     return [s](std::ostream& out) { out << s; };
-}
-
-void writeplain(const std::string& path, const std::string& s)
-{
-    std::ofstream(path) << s;
 }
 
 mode_t modeof(const std::string& path)
@@ -84,10 +55,10 @@ TEST(files, paths_inside_the_working_folder)
 TEST(files, atomic_write_replaces_only_on_success)
 {
     tempfolder dir;
-    std::string path = dir.path + "/level.map";
+    std::string path = dir.path() + "/level.map";
     outcome r = replace_file(path, [](std::ostream& out) { out << "first\n"; });
     ASSERT_TRUE(r) << r.message();
-    EXPECT_EQ(readall(path), "first\n");
+    EXPECT_EQ(readfile(path), "first\n");
     EXPECT_TRUE(file_exists(path));
 
     // A writer that fails leaves the old file and no temporary file behind.
@@ -95,16 +66,16 @@ TEST(files, atomic_write_replaces_only_on_success)
         out << "half";
         out.setstate(std::ios::badbit);
     }));
-    EXPECT_EQ(readall(path), "first\n");
+    EXPECT_EQ(readfile(path), "first\n");
     EXPECT_EQ(dir.entries(), 1);
 
     // A folder in the way, an empty name and a missing folder are refused with a reason.
-    EXPECT_EQ(replace_file(dir.path, [](std::ostream&) {}).reason, "is a folder");
+    EXPECT_EQ(replace_file(dir.path(), [](std::ostream&) {}).reason, "is a folder");
     EXPECT_FALSE(replace_file("", [](std::ostream&) {}));
-    r = replace_file(dir.path + "/missing/x.map", [](std::ostream&) {});
+    r = replace_file(dir.path() + "/missing/x.map", [](std::ostream&) {});
     EXPECT_FALSE(r.reason.empty());
-    EXPECT_EQ(r.file, dir.path + "/missing/x.map");
-    EXPECT_FALSE(file_exists(dir.path));
+    EXPECT_EQ(r.file, dir.path() + "/missing/x.map");
+    EXPECT_FALSE(file_exists(dir.path()));
 }
 
 // A new name is claimed whole or not at all: a name anything holds (a file, a link) is left alone
@@ -112,24 +83,24 @@ TEST(files, atomic_write_replaces_only_on_success)
 TEST(files, a_claim_takes_only_a_name_nothing_holds)
 {
     tempfolder dir;
-    std::string path = dir.path + "/autosave.map";
+    std::string path = dir.path() + "/autosave.map";
     bool taken = true;
     ASSERT_TRUE(claim_file(path, [](std::ostream& out) { out << "mine\n"; }, taken));
     EXPECT_FALSE(taken);
-    EXPECT_EQ(readall(path), "mine\n");
+    EXPECT_EQ(readfile(path), "mine\n");
     EXPECT_FALSE(claim_file(path, [](std::ostream& out) { out << "theirs\n"; }, taken));
     EXPECT_TRUE(taken);
-    EXPECT_EQ(readall(path), "mine\n");
-    std::filesystem::create_symlink("nowhere", dir.path + "/link.map");
-    EXPECT_FALSE(claim_file(dir.path + "/link.map", [](std::ostream& out) { out << "x"; }, taken));
+    EXPECT_EQ(readfile(path), "mine\n");
+    std::filesystem::create_symlink("nowhere", dir.path() + "/link.map");
+    EXPECT_FALSE(claim_file(dir.path() + "/link.map", [](std::ostream& out) { out << "x"; }, taken));
     EXPECT_TRUE(taken);
-    EXPECT_FALSE(claim_file(dir.path + "/bad.map", [](std::ostream& out) { out.setstate(std::ios::badbit); }, taken));
+    EXPECT_FALSE(claim_file(dir.path() + "/bad.map", [](std::ostream& out) { out.setstate(std::ios::badbit); }, taken));
     EXPECT_FALSE(taken);
     EXPECT_EQ(dir.entries(), 2) << "no temporary file and no half name left";
 
     for(int k = 0; k < 50; ++k)
     {
-        std::string name = dir.path + "/race" + std::to_string(k) + ".map";
+        std::string name = dir.path() + "/race" + std::to_string(k) + ".map";
         std::atomic<int> won{0};
         auto claim = [&](char who) {
             bool t = false;
@@ -139,7 +110,7 @@ TEST(files, a_claim_takes_only_a_name_nothing_holds)
         a.join();
         b.join();
         ASSERT_EQ(won.load(), 1) << name;
-        std::string text = readall(name);
+        std::string text = readfile(name);
         EXPECT_TRUE(text == std::string(4096, 'a') || text == std::string(4096, 'b'));
     }
 }
@@ -147,8 +118,8 @@ TEST(files, a_claim_takes_only_a_name_nothing_holds)
 TEST(files, a_save_keeps_the_mode_and_refuses_a_read_only_file)
 {
     tempfolder dir;
-    std::string path = dir.path + "/level.map";
-    writeplain(path, "old\n");
+    std::string path = dir.path() + "/level.map";
+    writefile(path, "old\n");
     chmod(path.c_str(), 0640);
     ASSERT_TRUE(replace_file(path, text("new\n")));
     EXPECT_EQ(modeof(path), mode_t(0640));
@@ -159,43 +130,43 @@ TEST(files, a_save_keeps_the_mode_and_refuses_a_read_only_file)
     outcome r = replace_file(path, text("newer\n"), &backup);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message(), path + ": read-only");
-    EXPECT_EQ(readall(path), "new\n");
+    EXPECT_EQ(readfile(path), "new\n");
     EXPECT_EQ(dir.entries(), 1);
 }
 
 TEST(files, a_save_through_a_symbolic_link_replaces_its_target_and_keeps_the_link)
 {
     tempfolder dir;
-    std::filesystem::create_directory(dir.path + "/shared");
-    writeplain(dir.path + "/shared/real.map", "old\n");
-    std::filesystem::create_symlink("shared/real.map", dir.path + "/link.map");
+    std::filesystem::create_directory(dir.path() + "/shared");
+    writefile(dir.path() + "/shared/real.map", "old\n");
+    std::filesystem::create_symlink("shared/real.map", dir.path() + "/link.map");
     std::string backup;
-    outcome r = replace_file(dir.path + "/link.map", text("new\n"), &backup);
+    outcome r = replace_file(dir.path() + "/link.map", text("new\n"), &backup);
     ASSERT_TRUE(r.ok) << r.reason;
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.path + "/link.map"));
-    EXPECT_EQ(readall(dir.path + "/shared/real.map"), "new\n");
-    EXPECT_EQ(backup, dir.path + "/shared/real.map.bak");
-    EXPECT_EQ(readall(backup), "old\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() + "/link.map"));
+    EXPECT_EQ(readfile(dir.path() + "/shared/real.map"), "new\n");
+    EXPECT_EQ(backup, dir.path() + "/shared/real.map.bak");
+    EXPECT_EQ(readfile(backup), "old\n");
 
     // A link to a file not there yet makes that file.
-    std::filesystem::create_symlink("shared/fresh.map", dir.path + "/dangling.map");
-    ASSERT_TRUE(replace_file(dir.path + "/dangling.map", text("made\n"), &backup));
-    EXPECT_EQ(readall(dir.path + "/shared/fresh.map"), "made\n");
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.path + "/dangling.map"));
+    std::filesystem::create_symlink("shared/fresh.map", dir.path() + "/dangling.map");
+    ASSERT_TRUE(replace_file(dir.path() + "/dangling.map", text("made\n"), &backup));
+    EXPECT_EQ(readfile(dir.path() + "/shared/fresh.map"), "made\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() + "/dangling.map"));
 }
 
 TEST(files, each_save_keeps_the_previous_version_as_its_backup)
 {
     tempfolder dir;
-    std::string path = dir.path + "/level.map";
+    std::string path = dir.path() + "/level.map";
     std::string backup = "none yet";
     ASSERT_TRUE(replace_file(path, text("one\n"), &backup));
     EXPECT_EQ(backup, ""); // nothing was replaced
     ASSERT_TRUE(replace_file(path, text("two\n"), &backup));
     ASSERT_TRUE(replace_file(path, text("three\n"), &backup));
     EXPECT_EQ(backup, path + ".bak");
-    EXPECT_EQ(readall(path), "three\n");
-    EXPECT_EQ(readall(path + ".bak"), "two\n");
+    EXPECT_EQ(readfile(path), "three\n");
+    EXPECT_EQ(readfile(path + ".bak"), "two\n");
     EXPECT_EQ(dir.entries(), 2);
 }
 
@@ -204,9 +175,9 @@ TEST(files, each_save_keeps_the_previous_version_as_its_backup)
 TEST(files, a_failed_save_leaves_the_file_and_its_backup_as_they_were)
 {
     tempfolder dir;
-    std::string path = dir.path + "/level.map";
-    writeplain(path, "old\n");
-    writeplain(path + ".bak", "older\n");
+    std::string path = dir.path() + "/level.map";
+    writefile(path, "old\n");
+    writefile(path + ".bak", "older\n");
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if(child == 0)
@@ -222,8 +193,8 @@ TEST(files, a_failed_save_leaves_the_file_and_its_backup_as_they_were)
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not report its failure";
-    EXPECT_EQ(readall(path), "old\n");
-    EXPECT_EQ(readall(path + ".bak"), "older\n");
+    EXPECT_EQ(readfile(path), "old\n");
+    EXPECT_EQ(readfile(path + ".bak"), "older\n");
     EXPECT_EQ(dir.entries(), 2);
 }
 
@@ -232,9 +203,9 @@ TEST(files, the_files_an_editor_starts_from_are_never_saved_over)
 {
     tempfolder dir;
     std::string previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path);
-    writeplain("maintext.dat", "textures");
-    writeplain("sample.map", "level");
+    std::filesystem::current_path(dir.path());
+    writefile("maintext.dat", "textures");
+    writefile("sample.map", "level");
     std::filesystem::create_directory("models");
     std::filesystem::create_symlink("../maintext.dat", "models/maintext.dat");
     std::filesystem::create_symlink("sample.map", "alias.map");
@@ -254,18 +225,18 @@ TEST(files, the_files_an_editor_starts_from_are_never_saved_over)
 TEST(files, a_file_is_read_whole)
 {
     tempfolder dir;
-    std::filesystem::create_directories(dir.path + "/folder");
+    std::filesystem::create_directories(dir.path() + "/folder");
     std::string body(100000, 'x');
     body += "\r\n,end";
-    writeplain(dir.path + "/file.txt", body);
+    writefile(dir.path() + "/file.txt", body);
     std::string text;
-    outcome r = read_file_text(dir.path + "/file.txt", text);
+    outcome r = read_file_text(dir.path() + "/file.txt", text);
     EXPECT_TRUE(r) << r.message();
     EXPECT_EQ(text, body);
-    r = read_file_text(dir.path + "/none.txt", text);
-    EXPECT_EQ(r.message(), dir.path + "/none.txt: cannot open the file");
+    r = read_file_text(dir.path() + "/none.txt", text);
+    EXPECT_EQ(r.message(), dir.path() + "/none.txt: cannot open the file");
     EXPECT_TRUE(text.empty());
-    EXPECT_EQ(read_file_text(dir.path + "/folder", text).reason, "is a folder");
+    EXPECT_EQ(read_file_text(dir.path() + "/folder", text).reason, "is a folder");
 }
 
 // Names that are no file to read whole: a pipe or a device gives bytes for ever (or waits for a
@@ -274,18 +245,18 @@ TEST(files, a_file_is_read_whole)
 TEST(files, only_regular_files_of_a_content_size_are_read)
 {
     tempfolder dir;
-    std::filesystem::create_directories(dir.path + "/folder");
-    ASSERT_EQ(mkfifo((dir.path + "/pipe").c_str(), 0600), 0);
-    int fd = open((dir.path + "/huge.map").c_str(), O_CREAT | O_WRONLY, 0600);
+    std::filesystem::create_directories(dir.path() + "/folder");
+    ASSERT_EQ(mkfifo((dir.path() + "/pipe").c_str(), 0600), 0);
+    int fd = open((dir.path() + "/huge.map").c_str(), O_CREAT | O_WRONLY, 0600);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(ftruncate(fd, 300ll << 20), 0);
     close(fd);
     struct refused { std::string path, reason; };
     const refused cases[] = {
-        {dir.path + "/folder", "is a folder"},
-        {dir.path + "/pipe", "is a pipe, not a file"},
+        {dir.path() + "/folder", "is a folder"},
+        {dir.path() + "/pipe", "is a pipe, not a file"},
         {"/dev/zero", "is a device, not a file"},
-        {dir.path + "/huge.map", "the file is 300 MiB; a content file is at most 64 MiB"},
+        {dir.path() + "/huge.map", "the file is 300 MiB; a content file is at most 64 MiB"},
     };
     for(const refused& c : cases)
     {
@@ -294,24 +265,24 @@ TEST(files, only_regular_files_of_a_content_size_are_read)
         EXPECT_EQ(text, "");
         EXPECT_EQ(check_content_file(c.path).reason, c.reason);
     }
-    writeplain(dir.path + "/small.map", "1,");
-    EXPECT_TRUE(check_content_file(dir.path + "/small.map"));
+    writefile(dir.path() + "/small.map", "1,");
+    EXPECT_TRUE(check_content_file(dir.path() + "/small.map"));
 }
 
 // The reader helper: the whole file to a format's reader, and where the text ended when it ended early.
 TEST(files, a_reader_that_stops_early_says_where)
 {
     tempfolder dir;
-    writeplain(dir.path + "/two.txt", "1,2\n3,");
+    writefile(dir.path() + "/two.txt", "1,2\n3,");
     auto three = [](tokenreader& in) {
         int v = 0;
         tokenreader::scope entry(in, "pair", 1);
         return in.read_int(v, "a") && in.read_int(v, "b") && in.read_int(v, "c") && in.read_int(v, "d");
     };
-    outcome r = read_file(dir.path + "/two.txt", three);
+    outcome r = read_file(dir.path() + "/two.txt", three);
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.message(), dir.path + "/two.txt:2:3: the file ends early, in pair 1, d");
-    writeplain(dir.path + "/four.txt", "1,2\n3,4\n");
-    EXPECT_TRUE(read_file(dir.path + "/four.txt", three));
-    EXPECT_EQ(read_file(dir.path + "/none.txt", three).reason, "cannot open the file");
+    EXPECT_EQ(r.message(), dir.path() + "/two.txt:2:3: the file ends early, in pair 1, d");
+    writefile(dir.path() + "/four.txt", "1,2\n3,4\n");
+    EXPECT_TRUE(read_file(dir.path() + "/four.txt", three));
+    EXPECT_EQ(read_file(dir.path() + "/none.txt", three).reason, "cannot open the file");
 }

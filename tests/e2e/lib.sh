@@ -318,6 +318,11 @@ wait_window()
 {
     eventually "$patience" shown_or_gone "$1" || return 1
     running || return 1
+    # The level editor's first look at the pointer only takes it to the window's middle, every later
+    # one turns the view by the movement since: the corners are visited only once that first look is
+    # past, so that the way there and back are both measured and cancel (a slow first frame would
+    # otherwise leave the view turned by the way back alone).
+    frames 2
     xdotool mousemove 0 0; frames 2
     xdotool mousemove 799 599; frames 2
     mouse_to 400 300

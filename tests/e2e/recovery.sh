@@ -30,9 +30,10 @@ ended_promptly()
 # does (a WM_DELETE_WINDOW message), and waits for the editor to end.
 closed_by_window_manager()
 {
-    local window
-    window=$(xdotool search --onlyvisible --name "$1" | head -n 1)
-    "$KVL_SOURCE_DIR/tests/e2e/closewindow.py" "$window" && wait_exit && [ "$exit_status" -eq 0 ]
+    local windows
+    windows=$(xdotool search --onlyvisible --name "$1")
+    # shellcheck disable=SC2086 # one argument per window
+    "$KVL_SOURCE_DIR/tests/e2e/closewindow.py" $windows && wait_exit && [ "$exit_status" -eq 0 ]
 }
 
 # raise_model: a change to the model (J with 1 held: every corner 0.1 higher).

@@ -159,12 +159,21 @@ TEST(mirroring, a_foot_or_hand_replaces_the_other_one_slot_by_slot)
         for(int k = 0; k < 6; ++k)
         {
             const v3dquad& source = before.quads[c.from + k];
-            if(source.used) EXPECT_TRUE(same(m.quads[c.into + k], mirrored_quad(source))) << "slot " << c.into + k;
-            else EXPECT_FALSE(m.quads[c.into + k].used) << "an empty slot empties its counterpart";
+            if(source.used)
+            {
+                EXPECT_TRUE(same(m.quads[c.into + k], mirrored_quad(source))) << "slot " << c.into + k;
+            }
+            else
+            {
+                EXPECT_FALSE(m.quads[c.into + k].used) << "an empty slot empties its counterpart";
+            }
             EXPECT_TRUE(same(m.quads[c.from + k], source)) << "the mirrored part stays";
         }
         for(int i = 0; i < numofmodelquads; ++i)
-            if(i < c.into || i > c.into + 5) EXPECT_TRUE(same(m.quads[i], before.quads[i])) << "quad " << i;
+        {
+            if(i >= c.into && i <= c.into + 5) continue;
+            EXPECT_TRUE(same(m.quads[i], before.quads[i])) << "quad " << i;
+        }
     }
 }
 

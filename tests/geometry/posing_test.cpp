@@ -38,7 +38,7 @@ struct posefixture : ::testing::Test
     }
 };
 
-void expect_point(v3dpoint p, double x, double y, double z)
+void expect_near(v3dpoint p, double x, double y, double z)
 {
     EXPECT_NEAR(p.x, x, 1e-5);
     EXPECT_NEAR(p.y, y, 1e-5);
@@ -50,10 +50,10 @@ void expect_point(v3dpoint p, double x, double y, double z)
 TEST_F(posefixture, move_is_interpolated)
 {
     a.keymove[0][1] = v3d(2, -4, 6);
-    expect_point(posed(0.5f), 3, -1, 4);
-    expect_point(posed(1.0f), 4, -3, 7); // a clock at a key time gives that key's pose
+    expect_near(posed(0.5f), 3, -1, 4);
+    expect_near(posed(1.0f), 4, -3, 7); // a clock at a key time gives that key's pose
     a.keymove[0][2] = v3d(10, 0, 0);
-    expect_point(posed(1.5f), 8, -1, 4);
+    expect_near(posed(1.5f), 8, -1, 4);
 }
 
 TEST_F(posefixture, rotations_turn_about_the_pivot)
@@ -70,7 +70,7 @@ TEST_F(posefixture, rotations_turn_about_the_pivot)
         *c.angle = halfpi;
         a.keypivot[0][0] = a.keypivot[0][1] = v3d(1, 1, 1);
         m.quads[0].points[0] = c.corner;
-        expect_point(posed(1.0f), c.want.x, c.want.y, c.want.z);
+        expect_near(posed(1.0f), c.want.x, c.want.y, c.want.z);
         // Halfway the pivot and the angle are interpolated: a quarter turn about (0.5, 0.5, 0.5).
         a.keypivot[0][0] = v3d(0, 0, 0);
         v3dpoint half = posed(0.5f);
@@ -84,7 +84,7 @@ TEST_F(posefixture, rotations_apply_in_order_x_y_z)
     a.keyrotx[0][1] = a.keyroty[0][1] = a.keyrotz[0][1] = halfpi;
     m.quads[0].points[0] = v3d(0, 1, 0);
     // About X: (0, 1, 0) -> (0, 0, 1); about Y: -> (-1, 0, 0); about Z: -> (0, -1, 0).
-    expect_point(posed(1.0f), 0, -1, 0);
+    expect_near(posed(1.0f), 0, -1, 0);
 }
 
 TEST_F(posefixture, scale_is_about_the_earlier_keys_pivot)
@@ -92,11 +92,11 @@ TEST_F(posefixture, scale_is_about_the_earlier_keys_pivot)
     a.keyscale[0][0] = a.keyscale[0][1] = 2;
     a.keypivot[0][1] = v3d(10, 10, 10);
     m.quads[0].points[0] = v3d(1, 2, 3);
-    expect_point(posed(0.5f), 2, 4, 6);
+    expect_near(posed(0.5f), 2, 4, 6);
     a.keyscale[0][0] = a.keyscale[0][1] = 1;
-    expect_point(posed(0.5f), 1, 2, 3);
+    expect_near(posed(0.5f), 1, 2, 3);
     a.keyscale[0][0] = a.keyscale[0][1] = 0; // the cleared value never scales
-    expect_point(posed(0.5f), 1, 2, 3);
+    expect_near(posed(0.5f), 1, 2, 3);
 }
 
 TEST_F(posefixture, thresholds_only_in_the_game)
@@ -105,21 +105,21 @@ TEST_F(posefixture, thresholds_only_in_the_game)
     a.keyrotz[0][1] = 0.005f;
     a.keyscale[0][1] = 0.005f;
     m.quads[0].points[0] = v3d(1, 0, 0);
-    expect_point(posed(1.0f), 1, 0, 0);
+    expect_near(posed(1.0f), 1, 0, 0);
     v3dpoint p = posed(1.0f, posingstyle::modeleditor);
     EXPECT_NEAR(p.x, 1.005 * std::cos(0.005), 1e-6); // moved, then turned about the origin
     EXPECT_NEAR(p.y, 1.005 * std::sin(0.005), 1e-6);
     // A move above the threshold on one axis moves all three.
     a.keymove[0][1] = v3d(0.005, 0.02, 0);
     a.keyrotz[0][1] = 0;
-    expect_point(posed(1.0f), 1.005, 0.02, 0);
+    expect_near(posed(1.0f), 1.005, 0.02, 0);
 }
 
 TEST_F(posefixture, no_interval_leaves_the_part_unposed)
 {
     a.keymove[0][1] = a.keymove[0][2] = v3d(5, 0, 0);
     // Keys 3..14 are 0, so past time 2 no interval holds the clock.
-    expect_point(posed(2.5f), 2, 1, 1);
+    expect_near(posed(2.5f), 2, 1, 1);
     EXPECT_FALSE(pose_of_part(a, 0, 2.5f).found);
     EXPECT_FALSE(pose_of_part(a, 0, -1.0f).found);
 }
@@ -133,7 +133,7 @@ TEST_F(posefixture, equal_key_times_give_the_earlier_key)
     partpose pose = pose_of_part(a, 0, 0.0f);
     EXPECT_EQ(pose.key, 0);
     EXPECT_EQ(pose.u, 0);
-    expect_point(posed(0.0f), 3, 1, 1);
+    expect_near(posed(0.0f), 3, 1, 1);
 }
 
 TEST_F(posefixture, clocks_loop_or_stop)
@@ -170,7 +170,7 @@ TEST_F(posefixture, running_animations_add_up_in_number_order)
     b.keyrotz[0][1] = halfpi; // turns about the origin after animation 0 moved the corner
     float clocks[numofani] = {1.0f, 1.0f};
     pose_model(m, clocks, 0.25f, posingstyle::game);
-    expect_point(m.quads[0].points[0], -1, 3, 1);
+    expect_near(m.quads[0].points[0], -1, 3, 1);
     EXPECT_EQ(clocks[0], 1.25f);
     EXPECT_EQ(clocks[1], 1.25f);
 }

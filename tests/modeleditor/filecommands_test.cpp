@@ -14,7 +14,7 @@
 
 namespace {
 
-const v3dpoint corners[4] = {v3d(0, 0, 0), v3d(1.5, 0, 0), v3d(1.5, -0.25, 2), v3d(0, 100, 0)};
+const v3dpoint stretched[4] = {v3d(0, 0, 0), v3d(1.5, 0, 0), v3d(1.5, -0.25, 2), v3d(0, 100, 0)};
 
 // Runs the commands in a folder of their own and answers their prompts from a list.
 class files : public editor
@@ -38,7 +38,7 @@ protected:
         };
         for(int i = 0; i < 31; ++i)
         {
-            quad(i) = newquad(corners);
+            quad(i) = newquad(stretched);
             quad(i).texture = i;
         }
         ed->themodel.x = 2;

@@ -5,7 +5,7 @@
 
 namespace {
 
-const v3dpoint corners[4] = {v3d(0, 0, 0), v3d(1, 0, 0), v3d(1, 1, 0), v3d(0, 1, 0)};
+const v3dpoint unitsquare[4] = {v3d(0, 0, 0), v3d(1, 0, 0), v3d(1, 1, 0), v3d(0, 1, 0)};
 
 int shown(float c) { return int(c * 255); }
 
@@ -29,7 +29,7 @@ TEST_F(editor, texture_number_limits)
 
 TEST_F(editor, q_then_w_in_one_frame_keeps_the_number)
 {
-    quad(0) = newquad(corners);
+    quad(0) = newquad(unitsquare);
     ed->selectedtexture = 17;
     press({KEY_Q, KEY_W});
     EXPECT_EQ(quad(0).texture, 17);
@@ -39,7 +39,7 @@ TEST_F(editor, q_then_w_in_one_frame_keeps_the_number)
 
 TEST_F(editor, texture_coordinate_turns)
 {
-    quad(0) = newquad(corners);
+    quad(0) = newquad(unitsquare);
     press({KEY_Y});
     const int once[4][2] = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};
     for(int c = 0; c < 4; ++c)
@@ -54,7 +54,7 @@ TEST_F(editor, texture_coordinate_turns)
     press({KEY_V});
     EXPECT_EQ(quad(0).texcoords[1][1], 0);
     press({KEY_V});
-    v3dquad fresh = newquad(corners);
+    v3dquad fresh = newquad(unitsquare);
     for(int c = 0; c < 4; ++c)
     {
         EXPECT_EQ(quad(0).texcoords[c][0], fresh.texcoords[c][0]) << c;
@@ -66,7 +66,7 @@ TEST_F(editor, texture_coordinate_turns)
 
 TEST_F(editor, colour_panel_acts_once_per_press)
 {
-    quad(0) = newquad(corners);
+    quad(0) = newquad(unitsquare);
     hold(KEY_U);
     hold(KEY_1);
     for(int i = 0; i < 5; ++i) frame();
@@ -93,7 +93,7 @@ TEST_F(editor, colour_panel_acts_once_per_press)
 
 TEST_F(editor, colour_latch_outlives_u)
 {
-    quad(0) = newquad(corners);
+    quad(0) = newquad(unitsquare);
     hold(KEY_U);
     hold(KEY_5);
     frame();
@@ -113,8 +113,8 @@ TEST_F(editor, colour_latch_outlives_u)
 
 TEST_F(editor, colour_clipboard)
 {
-    quad(0) = newquad(corners);
-    quad(1) = newquad(corners);
+    quad(0) = newquad(unitsquare);
+    quad(1) = newquad(unitsquare);
     hold(KEY_U);
     press({KEY_9});
     EXPECT_EQ(quad(0).r + quad(0).g + quad(0).b, 0.0f) << "the clipboard starts black";
@@ -131,7 +131,7 @@ TEST_F(editor, colour_clipboard)
 
 TEST_F(editor, texture_browser_pick_selects_and_shift_pick_applies)
 {
-    quad(4) = newquad(corners);
+    quad(4) = newquad(unitsquare);
     ed->selectedquad = 4;
     ed->selectedtexture = 3;
     press({KEY_TAB});

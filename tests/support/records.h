@@ -5,10 +5,20 @@
 #include "geometry/modelfile.h"
 #include "world/level.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+// Each coordinate of p as x, y and z, to a float's precision.
+inline void expect_point(v3dpoint p, float x, float y, float z)
+{
+    EXPECT_FLOAT_EQ(p.x, x);
+    EXPECT_FLOAT_EQ(p.y, y);
+    EXPECT_FLOAT_EQ(p.z, z);
+}
 
 // A quad on the four corners given, facing the side from which they run counter-clockwise, its
 // texture laid once across it.

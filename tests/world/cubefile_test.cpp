@@ -39,7 +39,7 @@ TEST(cubefile, default_clipboard_text)
     EXPECT_EQ(text, want + makernotice);
 }
 
-clipboard populated()
+clipboard populatedset()
 {
     clipboard c;
     for(int i = 0; i < numofclipcubes; ++i)
@@ -71,7 +71,7 @@ void expect_same(const clipboard& a, const clipboard& b)
 TEST(cubefile, a_populated_clipboard_survives_a_file)
 {
     workfolder w;
-    clipboard saved = populated();
+    clipboard saved = populatedset();
     ASSERT_TRUE(savecubes("set.cub", saved.cubes));
     clipboard loaded;
     ASSERT_TRUE(loadcubes("set.cub", loaded.cubes));
@@ -80,20 +80,20 @@ TEST(cubefile, a_populated_clipboard_survives_a_file)
 
 TEST(cubefile, damaged_files)
 {
-    std::string full = cubetext(populated());
+    std::string full = cubetext(populatedset());
     {
         SCOPED_TRACE("cut in the middle of cube 4: cubes 0..3 replaced, the rest kept");
         std::istringstream in(full.substr(0, full.size() / 2));
         clipboard c;
         EXPECT_FALSE(loadcubes(in, c.cubes));
-        EXPECT_EQ(c.cubes[0].texture[1], populated().cubes[0].texture[1]);
+        EXPECT_EQ(c.cubes[0].texture[1], populatedset().cubes[0].texture[1]);
         EXPECT_EQ(c.cubes[3].texcoords[5][3][0], 3 + 3);
         EXPECT_EQ(c.cubes[9].texture[1], 0);
         EXPECT_FLOAT_EQ(c.cubes[9].vertices[6].x, 10);
     }
     {
         SCOPED_TRACE("huge texture numbers and barrier types are kept as read and written back");
-        clipboard c = populated();
+        clipboard c = populatedset();
         c.cubes[2].texture[3] = 999999999;
         c.cubes[2].barrier[3] = 77;
         std::istringstream in(cubetext(c));
@@ -127,8 +127,8 @@ TEST(cubefile, a_failed_save_keeps_the_old_file)
     workfolder w;
     writefile("keep.cub", "old");
     writefile("folder.cub/x", "");
-    EXPECT_EQ(savecubes("folder.cub", populated().cubes).reason, "is a folder");
-    EXPECT_FALSE(savecubes("missing/keep.cub", populated().cubes));
+    EXPECT_EQ(savecubes("folder.cub", populatedset().cubes).reason, "is a folder");
+    EXPECT_FALSE(savecubes("missing/keep.cub", populatedset().cubes));
     EXPECT_EQ(readfile("keep.cub"), "old");
 }
 

@@ -1,16 +1,11 @@
 // cubes_test.cpp: the face-vertex table, moving and widening faces, and packing a cube record.
 #include "world/cubes.h"
 
+#include "tests/support/records.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-void expect_point(v3dpoint p, float x, float y, float z)
-{
-    EXPECT_FLOAT_EQ(p.x, x);
-    EXPECT_FLOAT_EQ(p.y, y);
-    EXPECT_FLOAT_EQ(p.z, z);
-}
 
 TEST(cubes, facevertices_follow_the_table_and_stray_vertices_count_as_three)
 {

@@ -3,6 +3,7 @@
 #include "world/level.h"
 
 #include "geometry/modelfile.h"
+#include "tests/support/records.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,6 @@
 #include <sstream>
 
 namespace {
-
-void expect_point(v3dpoint p, float x, float y, float z)
-{
-    EXPECT_FLOAT_EQ(p.x, x);
-    EXPECT_FLOAT_EQ(p.y, y);
-    EXPECT_FLOAT_EQ(p.z, z);
-}
 
 class level : public ::testing::Test
 {

@@ -44,7 +44,7 @@ TEST(levelfile, a_fresh_level_is_the_bare_layout)
 
 // A level using every section: stamped cubes, barriers of every type, objects of several kinds,
 // linked navigation points, a sky box, a texture set and a model of its own.
-std::unique_ptr<gamemap> populated()
+std::unique_ptr<gamemap> populatedlevel()
 {
     setweapons();
     auto m = freshmap();
@@ -95,7 +95,7 @@ std::unique_ptr<gamemap> populated()
 
 TEST(levelfile, numbers_as_written)
 {
-    auto m = populated();
+    auto m = populatedlevel();
     std::string text = leveltext(*m);
     // Quad 1: its colour 0.5 closes its line.
     EXPECT_NE(text.find(",0.5,1,1\n"), std::string::npos);
@@ -110,7 +110,7 @@ TEST(levelfile, numbers_as_written)
 TEST(levelfile, a_populated_level_survives_save_and_load)
 {
     workfolder w;
-    auto m = populated();
+    auto m = populatedlevel();
     outcome r = m->save_map("maps\\level one.map");
     EXPECT_FALSE(r.ok) << "no folder maps yet";
     EXPECT_FALSE(r.reason.empty());
@@ -140,7 +140,7 @@ TEST(levelfile, a_populated_level_survives_save_and_load)
 
 TEST(levelfile, loading_replaces_in_place)
 {
-    auto m = populated();
+    auto m = populatedlevel();
     std::istringstream in(leveltext(*freshmap()));
     ASSERT_TRUE(m->load_map(in));
     // Fewer used quads: the rest become free but keep their old corners; they are not saved again.
@@ -155,7 +155,7 @@ TEST(levelfile, loading_replaces_in_place)
 
 TEST(levelfile, a_truncated_file_keeps_what_was_read)
 {
-    auto m = populated();
+    auto m = populatedlevel();
     std::string text = leveltext(*m);
     size_t trailer = text.rfind("\n" + std::string(makernotice));
     for(double part : {0.0, 0.001, 0.01, 0.05, 0.2, 0.5, 0.8, 0.95, 0.999})
@@ -213,7 +213,7 @@ TEST(levelfile, a_truncated_file_says_where_and_in_what_it_stopped)
 
 TEST(levelfile, numbers_outside_the_tables_are_kept_as_read)
 {
-    auto m = populated();
+    auto m = populatedlevel();
     m->objects[0].model = 5000;
     m->objects[1].model = 199999999;
     m->navpts[0].links[3] = 99999;
@@ -236,7 +236,7 @@ TEST(levelfile, oversized_fields_do_not_break_reading)
 {
     // A 40-digit quad flag and a 200-character path: the readers split them into several tokens,
     // which shifts what follows, but nothing is read outside the record and paths stay at 49.
-    std::string text = leveltext(*populated());
+    std::string text = leveltext(*populatedlevel());
     std::string big = text;
     big.replace(0, 1, std::string(40, '9'));
     auto back = std::make_unique<gamemap>();
@@ -305,7 +305,7 @@ TEST(levelfile, a_failed_save_keeps_the_old_file)
     workfolder w;
     writefile("keep.map", "old");
     std::filesystem::create_directory("keep.map.d");
-    auto m = populated();
+    auto m = populatedlevel();
     outcome r = m->save_map("keep.map.d");
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.reason.empty());
