@@ -204,7 +204,7 @@ std::string filelist::emptyline() const
     if(!matching.empty()) return std::string();
     if(!found.problem.empty()) return found.problem;
     if(offered.empty()) return "No " + ending + " files " + (folder.empty() ? std::string("here") : "in " + host_path(folder));
-    return "No " + ending + " file matches " + base;
+    return "No " + ending + " file " + (folder.empty() ? std::string() : "in " + host_path(folder) + " ") + "matches " + base;
 }
 
 size_t filelist::firstshown(size_t rows) const
