@@ -190,13 +190,11 @@ void filelist::up(std::string& text)
     text = choice >= 0 ? matching[size_t(choice)] : base;
 }
 
-bool filelist::keys(std::string& text)
+void filelist::keys(std::string& text)
 {
-    bool tab = vkey(KEY_TAB), below = vkey(KEY_DOWN), above = vkey(KEY_UP);
-    if(tab) complete(text);
-    if(below) down(text);
-    if(above) up(text);
-    return tab || below || above;
+    if(vkey(KEY_TAB)) complete(text);
+    if(vkey(KEY_DOWN)) down(text);
+    if(vkey(KEY_UP)) up(text);
 }
 
 std::string filelist::emptyline() const

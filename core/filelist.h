@@ -65,17 +65,14 @@ public:
     void refresh(double now);
     // The prompt's text changed by typing or Backspace: the list follows it, nothing is chosen.
     void typed(const std::string& text);
-    // Tab, Up and Down on the prompt's text; true when one of them was pressed.
-    bool keys(std::string& text);
+    // Tab, Up and Down on the prompt's text.
+    void keys(std::string& text);
     void complete(std::string& text);
     void down(std::string& text);
     void up(std::string& text);
 
     const std::vector<std::string>& matches() const { return matching; }
-    int chosen() const { return choice; }       // index into matches(), -1: the typed text
-    const std::string& typedtext() const { return base; }
-    const std::string& problem() const { return found.problem; }
-    size_t offeredcount() const { return offered.size(); }
+    int chosen() const { return choice; } // index into matches(), -1: the typed text
     // What the list shows in place of names when none match: why the folder could not be read,
     // "No .mdl files in models/", "No .map file matches smaple"; empty while names match.
     std::string emptyline() const;
