@@ -82,6 +82,11 @@ std::string keyspushed()
     return typed;
 }
 
+bool typeablechar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == ' ';
+}
+
 // Rows follow the key codes of the Allegro in use; the mouse rows follow the virtual codes.
 const char keynames[VKEY_COUNT][5] = {
     "No", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",

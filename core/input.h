@@ -27,6 +27,8 @@ void clear_vkeybuf();
 // The characters typed since the last call, at most four: letters (upper case with Shift),
 // digits, full stop and space.
 std::string keyspushed();
+// A character keyspushed can give: a letter, a digit, the full stop or the space.
+bool typeablechar(char c);
 
 // Modifier helpers: either Shift, either Ctrl, Alt.
 bool shiftheld();

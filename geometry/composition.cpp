@@ -17,14 +17,14 @@ namespace {
 
 const bodypart secondweapon = {"Second Weapon", firstsecondweaponquad, numofmodelquads - 1};
 
+} // namespace
+
 int partholding(int quad)
 {
     for(int i = 0; i < numofbodyparts; ++i)
         if(quad >= bodyparts[i].first && quad <= bodyparts[i].last) return i;
     return -1;
 }
-
-} // namespace
 
 const bodypart& slotrange(int quad)
 {

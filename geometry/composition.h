@@ -16,6 +16,8 @@ const int numofbodyparts = 12;
 // Weapon, in index order.
 extern const bodypart bodyparts[numofbodyparts];
 
+// The body part whose slots hold quad (an index of bodyparts), or -1 (slots 161..199).
+int partholding(int quad);
 // The slots that quad lies in: its body part, or the second weapon's slots 161..199 (which no part
 // save writes: the game fills them).
 const bodypart& slotrange(int quad);

@@ -13,10 +13,11 @@ namespace {
 
 const char modelfolder[] = "models\\";
 const char texturefolder[] = "textures\\";
+const char cubesetending[] = ".cub"; // what the cube-set prompts list, as the starter sample.cub
 
 void loadskybox(leveleditor& ed)
 {
-    std::string name = askfor(ed.shell, "Load Skybox: ");
+    std::string name = askfor(ed.shell, "Load Skybox: ", ".mdl", nameuse::load, modelfolder);
     // Read into a scratch model so that a damaged file leaves the sky box as it was.
     auto read = std::make_unique<v3dmodel>();
     filestamp stamp;
@@ -42,7 +43,7 @@ void unloadskybox(leveleditor& ed)
 
 void loadtextureset(leveleditor& ed)
 {
-    std::string name = askfor(ed.shell, "Load Texture Set: ");
+    std::string name = askfor(ed.shell, "Load Texture Set: ", ".dat", nameuse::load, texturefolder);
     if(!loadname(ed.shell, name)) return;
     ed.shell.changes.name("load texture set");
     // The name stays with the level whatever happens; the set is stored with it only when it loads.
@@ -57,12 +58,12 @@ void loadtextureset(leveleditor& ed)
 
 void savecubeset(leveleditor& ed)
 {
-    savefile(ed.shell, askfor(ed.shell, "Save Cubes As: "), [&](std::ostream& out) { savecubes(out, ed.cubeclipboard); });
+    savefile(ed.shell, askfor(ed.shell, "Save Cubes As: ", cubesetending, nameuse::save), [&](std::ostream& out) { savecubes(out, ed.cubeclipboard); });
 }
 
 void loadcubeset(leveleditor& ed)
 {
-    std::string name = askfor(ed.shell, "Load Cubes: ");
+    std::string name = askfor(ed.shell, "Load Cubes: ", cubesetending, nameuse::load);
     // A damaged file leaves the clipboard as it was.
     v3dcube read[numofclipcubes];
     std::copy(ed.cubeclipboard, ed.cubeclipboard + numofclipcubes, read);

@@ -15,8 +15,8 @@
 void startleveleditor(leveleditor& ed)
 {
     ed.shell.candraw = true;
-    ed.shell.askname = [](const std::string& prompt) {
-        std::string name = promptname(prompt);
+    ed.shell.askname = [](const nameprompt& p) {
+        std::string name = promptname(p);
         releasepointer(); // the pointer was free while the prompt was open
         return name;
     };

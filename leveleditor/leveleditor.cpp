@@ -19,6 +19,7 @@ std::unique_ptr<leveleditor> make_leveleditor()
     ed->maketextures = [e](const std::string& file) { return maketextureset(*e, file); };
     ed->shell.doc.read = [e](const std::string& file) { return e->themap->load_map(file, e->maketextures); };
     ed->shell.doc.recoveryfile = "autosave.map";
+    ed->shell.doc.ending = ".map";
     ed->shell.doc.summary = [e]() { return problemcount(checklevel(*e)); };
     // A level loaded drops the selection, which named the slots of the level before.
     ed->shell.doc.loaded = [e] { dropselection(*e); };

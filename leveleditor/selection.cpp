@@ -156,7 +156,7 @@ void savepiece(leveleditor& ed)
         ed.shell.status.show("Nothing to save: the box holds nothing");
         return;
     }
-    std::string name = askfor(ed.shell, "Save Piece As: ");
+    std::string name = askfor(ed.shell, "Save Piece As: ", ed.shell.doc.ending, nameuse::save);
     auto level = std::make_unique<gamemap>();
     piece_level(lift_piece(*ed.themap, ed.selection.held, ed.selection.box), *level);
     savefile(ed.shell, name, [&](std::ostream& out) { level->save_map(out); },
@@ -165,7 +165,7 @@ void savepiece(leveleditor& ed)
 
 void insertpiece(leveleditor& ed)
 {
-    std::string name = askfor(ed.shell, "Insert Piece: ");
+    std::string name = askfor(ed.shell, "Insert Piece: ", ed.shell.doc.ending, nameuse::load);
     auto level = std::make_unique<gamemap>();
     auto read = [&](const std::string& path) { return read_file(path, [&](tokenreader& in) { return level->load_map(in); }); };
     if(!loadfile(ed.shell, name, read, "; nothing inserted")) return;

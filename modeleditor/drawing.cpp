@@ -6,6 +6,7 @@
 #include "core/textures.h"
 #include "core/timing.h"
 #include "geometry/animdraw.h"
+#include "geometry/composition.h"
 #include "geometry/cursordraw.h"
 #include "geometry/modeldraw.h"
 #include "geometry/quaddraw.h"
@@ -51,6 +52,57 @@ const helpline helplines[] = {
 
 // A colour component 0..1 as the panel shows it: times 255, truncated.
 int shown(float c) { return int(c * 255); }
+
+// Heads-up text `size` times allegro_fnt's height, scaled about the eye so that it stays at (x, y).
+void sizedtext(float x, float y, float size, int r, int g, int b, const std::string& text)
+{
+    glPushMatrix();
+    glScalef(size, size, 1);
+    hudtext(allegro_fnt, x / size, y / size, hudz, r, g, b, text);
+    glPopMatrix();
+}
+
+// The selected slot under the title, a little smaller than the rest so that the longest line fits
+// across the view; the help and the colour panel take its row while they are shown.
+const float slotlinesize = 0.8f;
+void drawslotline(const modeleditor& ed)
+{
+    if(key[KEY_SPACE] || key[KEY_U]) return;
+    sizedtext(-0.9f, 0.7f, slotlinesize, 160, 255, 160, slotline(ed.themodel, ed.selectedquad));
+}
+
+// The help's list of the body parts' slots: two columns in small letters over a dark band at the top
+// right, beside the title and over the texture preview, the selected quad's part in yellow.
+const float rangesize = 0.55f;
+void drawpartranges(const modeleditor& ed)
+{
+    const float left = -0.26f, columnwidth = 0.6f, top = 0.985f, row = 0.04f;
+    const int rows = 7;
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    bind_texture(plaintexture);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(0, 0, 0.05f, 0.8f);
+    glBegin(GL_QUADS);
+    glVertex3f(left - 0.02f, top - row * rows - 0.01f, hudz);
+    glVertex3f(1, top - row * rows - 0.01f, hudz);
+    glVertex3f(1, 1, hudz);
+    glVertex3f(left - 0.02f, 1, hudz);
+    glEnd();
+    glPopAttrib();
+    std::vector<std::string> lines = partranges();
+    lines.insert(lines.begin(), "Body part slots:");
+    // The title first, then the parts in table order and the slots of no part last.
+    int part = partholding(ed.selectedquad);
+    size_t here = 1 + size_t(part < 0 ? numofbodyparts : part);
+    for(size_t i = 0; i < lines.size(); ++i)
+    {
+        float x = left + columnwidth * float(i / rows), y = top - row * float(i % rows);
+        sizedtext(x, y, rangesize, i == here ? 255 : 0, 255, i == here ? 0 : 255, lines[i]);
+    }
+}
 
 } // namespace
 
@@ -111,7 +163,9 @@ void drawhud(const modeleditor& ed)
         hudprintf(allegro_fnt, -0.9f, 0.7f, hudz, 0, 255, 255, "Selected Quad #: %d (Ins/Del)", ed.selectedquad);
         hudprintf(allegro_fnt, -0.9f, 0.6f, hudz, 0, 255, 255, "Selected Text #: %d (O/P)", ed.selectedtexture);
         for(const helpline& h : helplines) hudtext(allegro_fnt, h.x, h.y, hudz, 0, 255, 255, h.text);
+        drawpartranges(ed);
     }
+    drawslotline(ed);
     drawfilelabel(ed.shell, allegro_fnt, filelabelx, filelabely);
     // Below the cursor readout, so a long message never runs into it.
     drawstatus(ed.shell, allegro_fnt, -0.95f, -0.95f, statuswidth, statusspacing);

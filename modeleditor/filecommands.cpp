@@ -17,14 +17,14 @@ const int partkeys[numofbodyparts] = {KEY_0, KEY_1, KEY_2, KEY_3, KEY_4, KEY_5,
 void partcommand(modeleditor& ed, const bodypart& part)
 {
     set_model_as_part(ed.partmodel, ed.themodel, part.first, part.last);
-    std::string name = askfor(ed.shell, std::string("Save (") + part.name + ") As: ");
+    std::string name = askfor(ed.shell, std::string("Save (") + part.name + ") As: ", ed.shell.doc.ending, nameuse::save);
     savefile(ed.shell, name, [&](std::ostream& out) { save_model(ed.partmodel, out); },
              std::string(" (") + part.name + ")");
 }
 
 void splicecommand(modeleditor& ed)
 {
-    std::string name = askfor(ed.shell, "Splice Model: ");
+    std::string name = askfor(ed.shell, "Splice Model: ", ed.shell.doc.ending, nameuse::load);
     // Read into a scratch model, so that a damaged file never changes the model on screen.
     auto read = std::make_unique<v3dmodel>();
     if(!loadfile(ed.shell, name, [&](const std::string& path) { return load_model_file(path, *read); })) return;

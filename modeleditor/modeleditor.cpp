@@ -20,6 +20,7 @@ std::unique_ptr<modeleditor> make_modeleditor()
         return r;
     };
     ed->shell.doc.recoveryfile = "autosave.mdl";
+    ed->shell.doc.ending = ".mdl";
     history& h = ed->shell.changes;
     h.watcharray<v3dquad>(e->themodel.quads, numofmodelquads, samequad);
     struct placement

@@ -95,6 +95,12 @@ void raisemodel(modeleditor& ed);     // J + 1
 void filecommands(modeleditor& ed);   // F2, F3, F6 + key, F7
 void animationkeys(modeleditor& ed);  // X + key
 
+// The HUD's line on the selected slot (hud.cpp): "Quad 22 - right foot (20-25) - texture 45", "Quad 23 -
+// right foot (20-25) - unused", "Quad 170 - free (no part)", "Quad 170 - no part - texture 3".
+std::string slotline(const v3dmodel& m, int quad);
+// The help's list of the body parts' slots, in slot order: "0-19 Head", ..., "161-199 no part".
+std::vector<std::string> partranges();
+
 // The new quad that four placed nodes build.
 v3dquad newquad(const v3dpoint* corners);
 // K is held: the arrows, comma and full stop move the part, not the camera or the cursor.

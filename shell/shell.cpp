@@ -20,6 +20,16 @@
 
 namespace {
 
+// Why a save refuses `path` ("maintext.dat is the editor's texture file"), or empty: the files the
+// editors stand on, and for every save but the document's own the document's file.
+std::string saverefusal(const editorshell& sh, const std::string& path, bool document)
+{
+    if(std::string reason = save_forbidden_reason(path); !reason.empty()) return reason;
+    if(!document && !sh.docfile.empty() && same_file(path, sh.docfile))
+        return shownname(path) + " is the " + sh.doc.kind + " you are editing";
+    return std::string();
+}
+
 // The save path of savefile; the document's own save may replace the document's file.
 bool save(editorshell& sh, const std::string& path, const std::function<void(std::ostream&)>& write,
           const std::string& what, bool document)
@@ -29,14 +39,9 @@ bool save(editorshell& sh, const std::string& path, const std::function<void(std
         sh.status.show("No name given: nothing saved");
         return false;
     }
-    if(std::string reason = save_forbidden_reason(path); !reason.empty())
+    if(std::string reason = saverefusal(sh, path, document); !reason.empty())
     {
         sh.status.show("Not saved: " + reason + "; choose another name");
-        return false;
-    }
-    if(!document && !sh.docfile.empty() && same_file(path, sh.docfile))
-    {
-        sh.status.show("Not saved: " + shownname(path) + " is the " + sh.doc.kind + " you are editing; choose another name");
         return false;
     }
     std::string backup, nobackup;
@@ -98,11 +103,23 @@ void followsummary(editorshell& sh)
 
 } // namespace
 
-std::string askfor(editorshell& sh, const std::string& prompt)
+std::string askfor(editorshell& sh, const std::string& prompt, const std::string& ending, nameuse use,
+                   const std::string& folder)
 {
     for(int code = 0; code < VKEY_MOUSE_LEFT; ++code)
         if(key[code]) vkey(code);
-    return sh.askname ? sh.askname(prompt) : std::string();
+    if(!sh.askname) return std::string();
+    nameprompt p{prompt, folder, ending, nullptr};
+    if(use != nameuse::load)
+    {
+        bool document = use == nameuse::savedocument;
+        std::vector<std::string> recovery = folder.empty() ? recoverynames(sh.doc.recoveryfile) : std::vector<std::string>();
+        p.refused = [&sh, folder, document, recovery](const std::string& name) {
+            return std::find(recovery.begin(), recovery.end(), name) != recovery.end() ||
+                   !saverefusal(sh, folder + name, document).empty();
+        };
+    }
+    return sh.askname(p);
 }
 
 void advancetiming(editorshell& sh)
@@ -192,7 +209,7 @@ outcome loadfile(editorshell& sh, const std::string& path, const std::function<o
 
 void savedocument(editorshell& sh, const std::string& prompt)
 {
-    std::string name = askfor(sh, prompt);
+    std::string name = askfor(sh, prompt, sh.doc.ending, nameuse::savedocument);
     recordcommands(sh); // what the file gets is what the frame's commands made of the document
     if(!confirmreplace(sh, name)) return;
     if(!save(sh, name, sh.doc.write, std::string(), true)) return;
@@ -204,7 +221,10 @@ void savedocument(editorshell& sh, const std::string& prompt)
     takesummary(sh);
 }
 
-void loaddocument(editorshell& sh, const std::string& prompt) { opendocument(sh, askfor(sh, prompt)); }
+void loaddocument(editorshell& sh, const std::string& prompt)
+{
+    opendocument(sh, askfor(sh, prompt, sh.doc.ending, nameuse::load));
+}
 
 void opendocument(editorshell& sh, const std::string& name)
 {

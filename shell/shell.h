@@ -28,8 +28,20 @@
 const double maxfofs = 0.1; // a frame never moves more than a tenth of a second's worth
 const double minfofs = 1e-6; // nor less than this
 
-// Asks the user for a file name; the argument is the prompt text.
-using nameasker = std::function<std::string(const std::string& prompt)>;
+// A name prompt: its text, and the files it lists under its line while it is open: those of
+// `folder` (what the command puts in front of the typed name) whose names end in `ending`, without
+// the names `refused` holds (for a prompt that saves, those its save would refuse).
+struct nameprompt
+{
+    std::string prompt; // "Load Map: "
+    std::string folder; // "models\\"; empty: the working folder
+    std::string ending; // ".map"
+    std::function<bool(const std::string& name)> refused; // empty: every file of the kind is offered
+};
+// Asks the user for a file name.
+using nameasker = std::function<std::string(const nameprompt& p)>;
+// What a prompt's name is for: a file to read, a file to write, the document's own file to write.
+enum class nameuse { load, save, savedocument };
 
 // The file an editor edits (its level, its model), as the shell drives it: saved with F2, loaded
 // with F3, and whatever else works on the whole document.
@@ -39,6 +51,7 @@ struct document
     std::function<void(std::ostream& out)> write;            // the whole document as its file holds it
     std::function<outcome(const std::string& file)> read;    // a whole file; a failure changes nothing
     std::string recoveryfile;                                // "autosave.map": unsaved work kept on quit
+    std::string ending;                                      // ".map": the ending of its files, which its prompts list
     std::function<std::string()> summary;                    // a word on the document ("0 problems"), or none
     std::function<void()> loaded;                            // after a file was read into it (F3, the command line), or none
 };
@@ -127,8 +140,11 @@ struct editorshell
 };
 
 // The name prompt: keys still down from the command (the F2 itself, the 0 of F6 + 0) count as
-// pressed already, so the prompt does not take them for typed characters; then the window's prompt.
-std::string askfor(editorshell& sh, const std::string& prompt);
+// pressed already, so the prompt does not take them for typed characters; then the window's prompt,
+// listing the files of `folder` that end in `ending`. A prompt that saves offers none of the names
+// its save refuses (savefile), nor the recovery files (recovery.h), which it would write over.
+std::string askfor(editorshell& sh, const std::string& prompt, const std::string& ending, nameuse use,
+                   const std::string& folder = std::string());
 
 // Frame timing after the frame is shown: counts it, sets fofs from the frame counter (at most
 // maxfofs, and at most the time since the last frame), releases latched keys, writes the frame file
@@ -203,7 +219,8 @@ outcome loadfile(editorshell& sh, const std::string& path, const std::function<o
                  const std::string& unchanged = std::string(), const std::string& notfound = "Not found: ");
 
 // The document's save and load (F2 and F3 of both editors), through savefile and loadfile: asks
-// for the name, and remembers it as docfile when it worked. A load says "Loaded x" and what it
+// for the name (the prompt lists the files of the document's ending), and remembers it as docfile
+// when it worked. A load says "Loaded x" and what it
 // went on without ("Loaded x.map; 2 models missing: ...").
 void savedocument(editorshell& sh, const std::string& prompt);
 void loaddocument(editorshell& sh, const std::string& prompt);

@@ -3,6 +3,7 @@
 #include "shell/shelldraw.h"
 
 #include "core/display.h"
+#include "core/filelist.h"
 #include "core/prompt.h"
 #include "core/textures.h"
 
@@ -19,10 +20,16 @@ const float promptfontdepth = 16.0f;
 
 } // namespace
 
-std::string promptname(const std::string& prompt)
+std::string promptname(const nameprompt& p)
 {
+    filelist files;
+    files.read = [&p] { return readfolderfiles(p.folder, p.ending); };
+    files.changed = [&p] { return folderchanged(p.folder); };
+    files.refused = p.refused;
+    files.ending = p.ending;
+    files.folder = p.folder;
     glLoadIdentity();
-    return GLtextin(prompt, "", -9.0f, 0.0f, 255, 255, 255, promptfontdepth / allegro_fnt_scale);
+    return GLtextin(p.prompt, "", -9.0f, 0.0f, 255, 255, 255, promptfontdepth / allegro_fnt_scale, &files);
 }
 
 void drawstatus(const editorshell& sh, const FONT* font, float x, float y, size_t width, float spacing)

@@ -6,8 +6,9 @@
 
 struct FONT;
 // The window's name prompt: white, at the left edge halfway up, empty to start with, at the depth
-// at which allegro_fnt shows at the same size in both editors.
-std::string promptname(const std::string& prompt);
+// at which allegro_fnt shows at the same size in both editors; the files of its folder and kind
+// listed under it (core/filelist.h).
+std::string promptname(const nameprompt& p);
 // Draws filelabel at (x, y).
 void drawfilelabel(const editorshell& sh, const FONT* font, float x, float y);
 // Draws the status line while it is visible (else the hint, until the first command) in `font`, broken into lines of at most `width`

@@ -1,5 +1,6 @@
 // display_gl_test.cpp: the shared OpenGL state, heads-up text and the prompt, read back from a real window.
 #include "core/display.h"
+#include "core/filelist.h"
 #include "core/input.h"
 #include "core/prompt.h"
 #include "core/textures.h"
@@ -123,6 +124,65 @@ TEST_F(display_gl, prompt_shows_typed_text_and_returns_it_on_enter)
     EXPECT_TRUE(p.frame());
     EXPECT_EQ(p.text, "lv");
     reset_input();
+}
+
+// Rows of the window (from the top) between top and bottom that hold a lit pixel, as runs: the
+// lines of text there, and the lowest lit row.
+std::pair<int, int> litlines(int top, int bottom)
+{
+    std::vector<unsigned char> f = read_frame();
+    int lines = 0, lowest = -1;
+    bool inside = false;
+    for(int y = top; y <= bottom; ++y)
+    {
+        const unsigned char* row = &f[size_t((screeny - 1 - y) * screenx * 3)];
+        bool lit = false;
+        for(int x = 0; x < screenx * 3 && !lit; ++x) lit = row[x] > 100;
+        if(lit && !inside) ++lines;
+        if(lit) lowest = y;
+        inside = lit;
+    }
+    return {lines, lowest};
+}
+
+TEST_F(display_gl, prompt_lists_its_files_under_the_line_as_far_as_the_view_reaches)
+{
+    filelist files;
+    files.read = [] {
+        folderfiles f;
+        for(int i = 0; i < 40; ++i) f.files.push_back({"level" + std::to_string(10 + i) + ".map", i});
+        return f;
+    };
+    files.open("", 0);
+    textprompt p;
+    p.prompt = "Load Map: ";
+    p.x = -9.0f;
+    p.files = &files;
+    p.draw();
+    // The line's letters reach from the middle (300) down to about 315.
+    auto [above, top] = litlines(250, 299);
+    EXPECT_EQ(above, 1) << "the hint to Tab and Up / Down";
+    auto [rows, lowest] = litlines(318, screeny - 1);
+    EXPECT_EQ(rows, 12) << "eleven names, then how many more";
+    EXPECT_GT(lowest, screeny - 40) << "the list goes on to the bottom";
+    EXPECT_LT(lowest, screeny - 2) << "and its last line is whole";
+
+    // A view that reaches twice as far up and down (a taller window) shows the letters half as
+    // high: more rows fit, and the list still ends inside it.
+    clear_frame();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glFrustum(-1, 1, -2, 2, 1, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    p.draw();
+    auto [tallrows, tallowest] = litlines(308, screeny - 1);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    EXPECT_GT(tallrows, 20);
+    EXPECT_GT(tallowest, screeny - 40);
+    EXPECT_LT(tallowest, screeny - 1);
 }
 
 TEST_F(display_gl, prompt_refuses_characters_past_29)

@@ -1,6 +1,7 @@
 # leveleditor_files.sh: the level editor's file commands in a prepared working folder: a stamped
 # cube saved with F2 and loaded with F3, the cube clipboard through F9 and F10, a sky box with F5
-# and F6, a texture set with F7, and names that do not exist.
+# and F6, a texture set with F7, names that do not exist, and the sample level found from the list
+# F3 shows.
 source "$(dirname "$0")/leveleditor_lib.sh"
 
 prepare_work
@@ -104,4 +105,23 @@ if [ -f "$work/sample.map" ]; then
 fi
 quit_editor
 check "Esc ends the editor with status 0 (got $exit_status)" test "$exit_status" -eq 0
+
+# A fresh working folder: F3 lists its levels under the prompt. s and m find the sample level (the
+# starts of its name's parts), Down chooses it (in yellow), Up goes back to what was typed, Tab
+# completes it and Enter loads it.
+if [ -f "$KVL_CONTENT_DIR/sample.map" ]; then
+    prepare_work
+    start_editor
+    press F3
+    press s
+    press m
+    press Down
+    screenshot "$shots/leveleditor-prompt.png"
+    check "Down chooses a listed level, shown in yellow" test "$(colour_pixels "$shots/leveleditor-prompt.png" "#FFFF00")" -ge 100
+    press Up
+    press Tab
+    press Return
+    check "F3, s, m, Tab and Enter load the sample level" said "Loaded sample.map"
+    quit_editor
+fi
 finish

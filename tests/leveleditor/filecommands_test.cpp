@@ -13,13 +13,15 @@ class filecommands : public leveleditortest
 protected:
     workfolder folder;
     std::vector<std::string> prompts; // every prompt asked, in order
+    std::vector<nameprompt> asked;    // ... with the files it lists
     std::string answer;               // what the user types
 
     void SetUp() override
     {
         leveleditortest::SetUp();
-        ed->shell.askname = [this](const std::string& prompt) {
-            prompts.push_back(prompt);
+        ed->shell.askname = [this](const nameprompt& p) {
+            prompts.push_back(p.prompt);
+            asked.push_back(p);
             return answer;
         };
     }
@@ -51,6 +53,30 @@ TEST_F(filecommands, held_keys_run_in_their_order_with_their_prompts)
     EXPECT_EQ(prompts, want);
     frame(); // still held: the commands run again
     EXPECT_EQ(prompts.size(), 2 * want.size());
+}
+
+TEST_F(filecommands, each_prompt_lists_the_files_of_its_folder_and_kind)
+{
+    struct promptcase
+    {
+        int key;
+        const char* folder;
+        const char* ending;
+        bool saving;
+    };
+    const promptcase cases[] = {{KEY_F5, "models\\", ".mdl", false}, {KEY_F7, "textures\\", ".dat", false},
+                                {KEY_F9, "", ".cub", true},          {KEY_F10, "", ".cub", false},
+                                {KEY_F2, "", ".map", true},          {KEY_F3, "", ".map", false},
+                                {KEY_F8, "", ".map", false}};
+    for(const promptcase& c : cases)
+    {
+        command(c.key, "");
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back().folder, c.folder) << asked.back().prompt;
+        EXPECT_EQ(asked.back().ending, c.ending) << asked.back().prompt;
+        EXPECT_EQ(bool(asked.back().refused), c.saving) << asked.back().prompt;
+        asked.clear();
+    }
 }
 
 TEST_F(filecommands, level_save_and_load_round_trip_and_keep_the_editing_state)

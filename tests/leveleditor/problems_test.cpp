@@ -146,7 +146,7 @@ TEST_F(problems, places_of_the_rows_and_the_count_on_the_label)
     workfolder folder;
     double now = 100;
     ed->shell.clock = [&now] { return now; };
-    ed->shell.askname = [](const std::string&) { return std::string("blocked.map"); };
+    ed->shell.askname = [](const nameprompt&) { return std::string("blocked.map"); };
     EXPECT_EQ(filelabel(ed->shell), "new level *");
     press({KEY_F2});
     EXPECT_EQ(filelabel(ed->shell), "blocked.map - 1 error, 2 warnings");

@@ -86,7 +86,7 @@ TEST_F(reload, a_damaged_file_keeps_the_old_model_and_says_where_and_a_fixed_one
 
 TEST_F(reload, the_sky_box_read_again_is_a_step_and_the_texture_set_is_made_again)
 {
-    ed->shell.askname = [](const std::string& prompt) { return prompt == "Load Skybox: " ? "sky.mdl" : "night.dat"; };
+    ed->shell.askname = [](const nameprompt& p) { return p.prompt == "Load Skybox: " ? "sky.mdl" : "night.dat"; };
     writemodel("models/sky.mdl", 5);
     writefile("textures/night.dat", "a texture set");
     press({KEY_F5});
@@ -116,7 +116,7 @@ TEST_F(reload, the_sky_box_read_again_is_a_step_and_the_texture_set_is_made_agai
 // unsaved work after it.
 TEST_F(reload, a_sky_box_read_again_in_the_frame_of_a_save_is_unsaved)
 {
-    ed->shell.askname = [](const std::string& prompt) { return prompt == "Load Skybox: " ? "sky.mdl" : "level.map"; };
+    ed->shell.askname = [](const nameprompt& p) { return p.prompt == "Load Skybox: " ? "sky.mdl" : "level.map"; };
     writemodel("models/sky.mdl", 5);
     press({KEY_F5});
     after(0);
@@ -134,7 +134,7 @@ TEST_F(reload, a_sky_box_read_again_in_the_frame_of_a_save_is_unsaved)
 // A change that comes from disk keeps the user's redo steps and takes no command of theirs with it.
 TEST_F(reload, a_sky_box_read_again_keeps_the_redo_steps_and_the_users_own_step)
 {
-    ed->shell.askname = [](const std::string&) { return std::string("sky.mdl"); };
+    ed->shell.askname = [](const nameprompt&) { return std::string("sky.mdl"); };
     writemodel("models/sky.mdl", 5);
     press({KEY_F5});
     after(0);

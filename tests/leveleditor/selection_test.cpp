@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         leveleditortest::SetUp();
-        ed->shell.askname = [this](const std::string&) { return answer; };
+        ed->shell.askname = [this](const nameprompt&) { return answer; };
     }
     void cursorto(v3dpoint p)
     {
@@ -236,7 +236,7 @@ TEST_F(selection, a_piece_saved_with_f4_and_inserted_with_f8)
 
     // Into a fresh editor at (30, 0, 10): selected, the tool on.
     ed = make_leveleditor();
-    ed->shell.askname = [this](const std::string&) { return answer; };
+    ed->shell.askname = [this](const nameprompt&) { return answer; };
     ed->themap->list_builtin_roster();
     cursorto(v3d(30, 0, 10));
     press({KEY_F8});

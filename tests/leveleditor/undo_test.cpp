@@ -83,7 +83,7 @@ TEST_F(undo, a_held_drag_is_one_step_through_idle_frames_and_a_save_closes_it)
         frame();
     }
     EXPECT_EQ(ed->shell.changes.size(), 1u);
-    ed->shell.askname = [](const std::string&) { return std::string("lvl.map"); };
+    ed->shell.askname = [](const nameprompt&) { return std::string("lvl.map"); };
     hold(KEY_F2);
     frame();
     release(KEY_F2);
@@ -112,7 +112,7 @@ TEST_F(undo, loading_a_level_is_one_step_and_leaves_it_saved)
 {
     workfolder folder;
     click();
-    ed->shell.askname = [](const std::string&) { return std::string("stamped.map"); };
+    ed->shell.askname = [](const nameprompt&) { return std::string("stamped.map"); };
     press({KEY_F2});
     EXPECT_FALSE(ed->shell.changes.unsaved());
     ctrl(KEY_Z); // unstamped, unsaved

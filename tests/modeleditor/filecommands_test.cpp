@@ -23,14 +23,16 @@ protected:
     std::unique_ptr<workfolder> folder;
     std::deque<std::string> answers;
     std::vector<std::string> prompts;
+    std::vector<nameprompt> asked;
     std::string typed; // what the prompt would take as typed when it opens
 
     void SetUp() override
     {
         editor::SetUp();
         folder = std::make_unique<workfolder>();
-        ed->shell.askname = [this](const std::string& prompt) {
-            prompts.push_back(prompt);
+        ed->shell.askname = [this](const nameprompt& p) {
+            prompts.push_back(p.prompt);
+            asked.push_back(p);
             typed += keyspushed();
             std::string name = answers.empty() ? std::string() : answers.front();
             if(!answers.empty()) answers.pop_front();
@@ -130,4 +132,21 @@ TEST_F(files, several_part_keys_ask_in_table_order)
     v3dmodel part;
     ASSERT_TRUE(load_model_file("lfoot.mdl", part));
     for(int i = 0; i < numofmodelquads; ++i) EXPECT_EQ(part.quads[i].used, i >= 26 && i <= 30) << i;
+}
+
+TEST_F(files, every_prompt_lists_the_model_files_and_a_saving_one_leaves_out_the_recovery_file)
+{
+    command({KEY_F2}, {""});
+    command({KEY_F3}, {""});
+    command({KEY_F6, KEY_1}, {""});
+    command({KEY_F7}, {""});
+    ASSERT_EQ(asked.size(), 4u);
+    for(const nameprompt& p : asked)
+    {
+        EXPECT_EQ(p.ending, ".mdl") << p.prompt;
+        EXPECT_EQ(p.folder, "") << p.prompt;
+    }
+    ASSERT_TRUE(asked[0].refused && asked[2].refused);
+    EXPECT_TRUE(asked[2].refused("autosave.mdl")) << asked[2].prompt;
+    EXPECT_FALSE(asked[1].refused || asked[3].refused) << "loading and splicing offer every model file";
 }

@@ -97,7 +97,7 @@ TEST_F(undo, a_save_during_a_held_drag_leaves_the_drags_next_change_unsaved)
 {
     workfolder folder;
     buildquad();
-    ed->shell.askname = [](const std::string&) { return std::string("box.mdl"); };
+    ed->shell.askname = [](const nameprompt&) { return std::string("box.mdl"); };
     hold(KEY_U);
     press({KEY_1});
     press({KEY_F2});

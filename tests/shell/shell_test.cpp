@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         reset_input();
-        sh.askname = [this](const std::string&) { return answer; };
+        sh.askname = [this](const nameprompt&) { return answer; };
         sh.doc.kind = "level";
         sh.doc.write = [this](std::ostream& out) { out << text; };
         sh.doc.read = [this](const std::string& file) {
@@ -53,15 +53,44 @@ TEST_F(shell, keys_held_when_the_prompt_opens_are_not_typed)
     hold(KEY_F6);
     hold(KEY_0);
     std::string typed;
-    sh.askname = [&](const std::string&) {
+    sh.askname = [&](const nameprompt&) {
         clear_vkeybuf();
         typed = keyspushed();
         return typed;
     };
-    askfor(sh, "Save (Head) As: ");
+    askfor(sh, "Save (Head) As: ", ".mdl", nameuse::save);
     EXPECT_EQ(typed, "") << "the 0 of F6 + 0 is no character of the name";
     sh.askname = nullptr;
-    EXPECT_EQ(askfor(sh, "Save As: "), "") << "without a window every name is empty";
+    EXPECT_EQ(askfor(sh, "Save As: ", ".map", nameuse::savedocument), "") << "without a window every name is empty";
+}
+
+TEST_F(shell, a_saving_prompt_offers_no_name_its_save_refuses)
+{
+    sh.doc.recoveryfile = "autosave.map";
+    writefile("lvl.map", "level one\n");
+    answer = "lvl.map";
+    loaddocument(sh, "Load Map: ");
+    ASSERT_EQ(sh.docfile, "lvl.map");
+    writefile("font.dat", "the font");
+    std::vector<nameprompt> asked;
+    sh.askname = [&](const nameprompt& p) {
+        asked.push_back(p);
+        return std::string();
+    };
+    askfor(sh, "Save Piece As: ", ".map", nameuse::save);
+    askfor(sh, "Save As: ", ".map", nameuse::savedocument);
+    askfor(sh, "Load Skybox: ", ".mdl", nameuse::load, "models\\");
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].ending, ".map");
+    EXPECT_EQ(asked[0].folder, "");
+    ASSERT_TRUE(asked[0].refused);
+    for(const char* name : {"lvl.map", "font.dat", "autosave.map", "autosave.3.map"})
+        EXPECT_TRUE(asked[0].refused(name)) << name << ": a piece is never saved over it";
+    EXPECT_FALSE(asked[0].refused("room.map"));
+    EXPECT_FALSE(asked[1].refused("lvl.map")) << "F2 saves the level to its own file";
+    EXPECT_TRUE(asked[1].refused("autosave.map"));
+    EXPECT_EQ(asked[2].folder, "models\\");
+    EXPECT_FALSE(asked[2].refused) << "a loading prompt offers every file of its kind";
 }
 
 TEST_F(shell, frame_time_never_passes_a_tenth_of_a_second)
@@ -345,7 +374,7 @@ public:
 
     run()
     {
-        sh.askname = [this](const std::string&) { return answer; };
+        sh.askname = [this](const nameprompt&) { return answer; };
         sh.doc.kind = "level";
         sh.doc.write = [this](std::ostream& out) { out << text; };
         sh.doc.read = [this](const std::string& file) {
