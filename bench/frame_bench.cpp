@@ -273,7 +273,7 @@ void frameroute(benchmark::State& state)
 // The marks found again, as after each change to the points, barriers or objects.
 void findmarks(benchmark::State& state)
 {
-    for(auto _ : state) benchmark::DoNotOptimize(find_navigation_problems(*editor->themap));
+    for(auto _ : state) benchmark::DoNotOptimize(find_navigation_problems(*editor->themap, gather_walk_barriers(*editor->themap)));
 }
 
 // F1: the level checked as kvl3tool checks it and its problems listed, the list closed again.

@@ -74,12 +74,15 @@ struct walkmode
     int spawn = -1;          // the spawn barrier Alt+P last walked from
 };
 
-// What navigation mode marks (cut-off points, blocked links, unreached items), found again only
-// when the revisions of the points, barriers or objects moved.
+// What navigation mode marks (cut-off points, links a player cannot walk, unreached items), found
+// again only when the revisions of the points, barriers or objects moved; a link is walked again
+// only when its ends moved or the barriers changed.
 struct navmarks
 {
     std::optional<navfindings> found;
     std::uint64_t seen[3] = {}; // the revisions of the points, barriers and objects they were found from
+    walkbarriers barriers;      // the barriers of the revision seen[1]
+    linkwalks walks;            // the links walked against them
 };
 
 // The route G shows in navigation mode, from the selected point to the point nearest the cursor.

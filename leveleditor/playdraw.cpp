@@ -1,5 +1,5 @@
 // playdraw.cpp: what shows whether the level plays: the walk's heads-up lines, and in navigation
-// mode the route, the points cut off from the rest, the links through walls and the items no
+// mode the route, the points cut off from the rest, the links a player cannot walk and the items no
 // point leads to.
 #include "leveleditor/leveleditordraw.h"
 
@@ -14,7 +14,7 @@
 namespace {
 
 const float cutoffarm = 1.2f;     // the orange cross over a cut-off point, larger than a point's own
-const float hitarm = 0.6f;        // the red cross where a link meets a wall
+const float hitarm = 0.6f;        // the red cross where the walk along a link failed
 const float ringradius = 3.0f;    // round an item no point leads to
 const int ringsegments = 24;
 const float marklinewidth = 3.0f;
@@ -64,16 +64,17 @@ void drawnavmarks(leveleditor& ed)
         if(f.graph.cutoffpoint[i]) draw_cross(navpt_position(m.navpts[i]), cutoffarm);
     glColor3f(1, 1, 0);
     for(int i : f.unreached) ring(m.objects[i].pos);
-    // A blocked link shows whole, through the wall that blocks it.
+    // A link a player cannot walk shows whole, through what stops it, with a cross where the walk
+    // failed.
     glDisable(GL_DEPTH_TEST);
     glColor3f(1, 0, 0);
-    for(const blockedlink& b : f.blocked)
+    for(const failedlink& b : f.failed)
     {
         glBegin(GL_LINES);
         vertex(navpt_position(m.navpts[b.from]));
         vertex(navpt_position(m.navpts[b.to]));
         glEnd();
-        draw_cross(b.at, hitarm);
+        draw_cross(b.walk.at, hitarm);
     }
     glPopAttrib();
     drawroute(ed);

@@ -129,13 +129,14 @@ TEST_F(navmode, g_shows_the_route_to_the_point_nearest_the_cursor_and_follows_th
 
 TEST_F(navmode, the_marks_are_found_again_when_the_level_changes)
 {
+    floorbarrier(*ed->themap, -10, -10, 40, 20, 0);
     select(0);
     click();
     ed->cursor = v3d(20, 0, 0);
     select(1);
     click();
     ed->themap->connect_navpts(0, 1);
-    EXPECT_TRUE(navigationmarks(*ed).blocked.empty());
+    EXPECT_TRUE(navigationmarks(*ed).failed.empty());
     EXPECT_EQ(navigationmarks(*ed).graph.cutoff.size(), 1u); // 1 does not lead back
 
     // A wall between them: the cube at x 10 .. 20 and its face at x = 10.
@@ -143,8 +144,8 @@ TEST_F(navmode, the_marks_are_found_again_when_the_level_changes)
     ed->cursor = v3d(10, 0, 0);
     click();
     const navfindings& f = navigationmarks(*ed);
-    ASSERT_EQ(f.blocked.size(), 1u);
-    EXPECT_EQ(f.blocked[0].from, 0);
-    EXPECT_FLOAT_EQ(f.blocked[0].at.x, 10);
-    EXPECT_EQ(ed->themap->barriers[f.blocked[0].barrier].type, barrierwall);
+    ASSERT_EQ(f.failed.size(), 1u);
+    EXPECT_EQ(f.failed[0].from, 0);
+    EXPECT_NEAR(f.failed[0].walk.at.x, 10, 1e-3);
+    EXPECT_EQ(ed->themap->barriers[f.failed[0].walk.barrier].type, barrierwall);
 }
