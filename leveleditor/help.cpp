@@ -74,7 +74,8 @@ void navlines(const leveleditor& ed, std::vector<hudline>& lines)
     add(lines, 0.3f, "(Ins/Del) Change selected navpt (" + std::to_string(ed.selectednavpt) + ")");
     add(lines, 0.2f, "(R) Connect Nav Points");
     add(lines, 0.1f, "(L) Place Spawn");
-    addfilelines(lines, 0.0f);
+    add(lines, 0.0f, "(N) Build Navigation, (Shift+N) Anew");
+    addfilelines(lines, -0.1f);
 }
 
 const char* const modenames[numofeditmodes] = {"Cubes", "Objects", "Navpts"};

@@ -271,6 +271,9 @@ const float problemdistance = 20; // the camera looks at a problem's place from 
 const float problemtilt = 20;     // and this many degrees above it
 
 // Navigation mode's route and marks (navmode.cpp).
+// N: builds the level's navigation (build_navigation), the points placed before taking part;
+// Shift+N replaces every point. One step of the history; the status line says what was made.
+void buildnavigation(leveleditor& ed, bool replace);
 // G: shows or hides the route from the selected point to the point nearest the grid cursor.
 void routekeys(leveleditor& ed);
 // Finds the route again for the selection, the cursor and the links of now.

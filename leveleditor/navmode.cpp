@@ -3,6 +3,7 @@
 #include "leveleditor/leveleditor.h"
 
 #include "core/input.h"
+#include "world/navbuild.h"
 
 #include <allegro.h>
 #include <cstdio>
@@ -40,7 +41,15 @@ void navcommands(leveleditor& ed)
         ed.shell.changes.name("place navigation point " + std::to_string(ed.selectednavpt));
         ed.themap->place_navpt(ed.selectednavpt, navplacingpoint(ed), ed.navtype);
     }
+    if(vkey(KEY_N)) buildnavigation(ed, shiftheld());
     routekeys(ed);
+}
+
+void buildnavigation(leveleditor& ed, bool replace)
+{
+    ed.shell.changes.name(replace ? "build navigation anew" : "build navigation");
+    navbuild r = build_navigation(*ed.themap, replace);
+    ed.shell.status.show(r.text());
 }
 
 void routekeys(leveleditor& ed)

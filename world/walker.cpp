@@ -3,7 +3,9 @@
 #include "world/walker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -109,6 +111,7 @@ const std::vector<int>& near(const walkbarriers& b, const walkindex& ix, float x
 {
     std::vector<int>& found = b.found;
     found.assign(ix.wide.begin(), ix.wide.end());
+    int lists = found.empty() ? 0 : 1;
     if(ix.nx > 0 && x1 >= ix.x0 && z1 >= ix.z0 && x0 <= ix.x0 + ix.nx * ix.cell && z0 <= ix.z0 + ix.nz * ix.cell)
     {
         int ax, bx, az, bz;
@@ -118,11 +121,17 @@ const std::vector<int>& near(const walkbarriers& b, const walkindex& ix, float x
             for(int z = az; z <= bz; ++z)
             {
                 const std::vector<int>& c = ix.cells[size_t(x) * size_t(ix.nz) + size_t(z)];
+                if(c.empty()) continue;
                 found.insert(found.end(), c.begin(), c.end());
+                ++lists;
             }
     }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
+    // Each list is in order already.
+    if(lists > 1)
+    {
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+    }
     return found;
 }
 
@@ -344,6 +353,7 @@ walkbarriers gather_walk_barriers(const gamemap& m)
 {
     walkbarriers b;
     b.floorbox = emptybox();
+    std::set<std::array<float, 12>> seen[lastbarriertype + 1];
     for(int i = 0; i < numofbarriers; ++i)
     {
         const mapbarrier& r = m.barriers[i];
@@ -353,6 +363,11 @@ walkbarriers gather_walk_barriers(const gamemap& m)
         else if(is_wall_barrier(r.type)) list = &b.walls;
         if(!list) continue;
         const v3dpoint* c = r.corners;
+        // A barrier on the corners of one before it (a cube stamped twice, floors laid on one
+        // another) holds the walker no differently: it is left out, so that looks stay short.
+        std::array<float, 12> key;
+        for(int k = 0; k < 4; ++k) std::copy(&c[k].x, &c[k].x + 3, key.begin() + 3 * k);
+        if(!seen[size_t(r.type)].insert(key).second) continue;
         list->push_back(maketriangle(c[0], c[1], c[2], i));
         list->push_back(maketriangle(c[0], c[2], c[3], i));
         if(r.type == barrierfloor)

@@ -149,3 +149,35 @@ TEST_F(navmode, the_marks_are_found_again_when_the_level_changes)
     EXPECT_NEAR(f.failed[0].walk.at.x, 10, 1e-3);
     EXPECT_EQ(ed->themap->barriers[f.failed[0].walk.barrier].type, barrierwall);
 }
+
+// N builds the navigation in one step of the history, the point placed before taking part;
+// Shift+N builds it anew, one step again; a level without a floor is left as it is.
+TEST_F(navmode, n_builds_the_navigation_in_one_step_and_shift_n_anew)
+{
+    press({KEY_N});
+    EXPECT_EQ(ed->shell.status.text, "No floor to build navigation on: nothing changed");
+    EXPECT_FALSE(ed->shell.changes.canundo());
+
+    floorbarrier(*ed->themap, 0, 0, 40, 20, 0);
+    ed->themap->place_navpt(5, v3d(7, eyeheight, 7));
+    frame(); // the floor and the point: a step of their own
+    press({KEY_N});
+    size_t built = used_slots(ed->themap->navpts).size();
+    EXPECT_EQ(built, 8u); // a point in each of the eight cells, point 5 standing for its own
+    EXPECT_EQ(ed->shell.status.text.rfind("Navigation built: 7 points, ", 0), 0u) << ed->shell.status.text;
+    EXPECT_NE(point(5).links[0], -1);
+
+    hold(KEY_LSHIFT);
+    press({KEY_N});
+    release(KEY_LSHIFT);
+    EXPECT_EQ(used_slots(ed->themap->navpts).size(), 8u);
+    EXPECT_FLOAT_EQ(point(5).x, 15) << "replaced: the new points fill the first slots, row by row";
+
+    press({KEY_LCONTROL, KEY_Z});
+    EXPECT_EQ(ed->shell.status.text, "Undone: build navigation anew");
+    EXPECT_EQ(used_slots(ed->themap->navpts).size(), built);
+    press({KEY_LCONTROL, KEY_Z});
+    EXPECT_EQ(used_slots(ed->themap->navpts), std::vector<int>{5});
+    EXPECT_EQ(point(5).links[0], -1);
+    EXPECT_EQ(ed->themap->barriers[0].type, barrierfloor) << "only the points went back";
+}

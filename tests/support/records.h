@@ -81,6 +81,19 @@ inline outcome stampblock(gamemap& m, float x, float z, float height)
     return m.stamp_cube(v3d(x, 0, z), c);
 }
 
+// An item of `subtype` at p (as a level file holds it: with the model given), in the first free
+// object slot.
+inline outcome placeitem(gamemap& m, int subtype, v3dpoint p, int model = 54)
+{
+    gameobject o;
+    set_as_default(o);
+    o.kind = kinditem;
+    o.subtype = subtype;
+    o.model = model;
+    o.pos = p;
+    return m.place_object(o);
+}
+
 // A small sound level: one floor quad with its floor barrier reaching under both points, a spawn,
 // two points linked both ways, no models listed.
 inline std::unique_ptr<gamemap> arena()

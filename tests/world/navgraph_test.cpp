@@ -120,15 +120,7 @@ TEST(navgraph, items_without_a_point_within_reach)
 {
     auto m = graph({v3d(0, 6.3f, 0)}, {});
     setweapons();
-    auto item = [&](int subtype, v3dpoint p) {
-        gameobject o;
-        set_as_default(o);
-        o.kind = kinditem;
-        o.subtype = subtype;
-        o.model = 54;
-        o.pos = p;
-        EXPECT_TRUE(m->place_object(o));
-    };
+    auto item = [&](int subtype, v3dpoint p) { EXPECT_TRUE(placeitem(*m, subtype, p)); };
     item(healthitem, v3d(0, 0, 18.9f));    // 0: on the floor, 18.9 along and 6.3 below: 19.92 away
     item(healthitem, v3d(0, 0, 19.1f));    // 1: 20.11 away
     item(firstflagitem, v3d(30, 0, 0));    // 2: far
