@@ -75,7 +75,8 @@ void navlines(const leveleditor& ed, std::vector<hudline>& lines)
     add(lines, 0.2f, "(R) Connect Nav Points");
     add(lines, 0.1f, "(L) Place Spawn");
     add(lines, 0.0f, "(N) Build Navigation, (Shift+N) Anew");
-    addfilelines(lines, -0.1f);
+    add(lines, -0.1f, "(C) Watch Computer Players");
+    addfilelines(lines, -0.2f);
 }
 
 const char* const modenames[numofeditmodes] = {"Cubes", "Objects", "Navpts"};

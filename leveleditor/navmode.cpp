@@ -42,6 +42,7 @@ void navcommands(leveleditor& ed)
         ed.themap->place_navpt(ed.selectednavpt, navplacingpoint(ed), ed.navtype);
     }
     if(vkey(KEY_N)) buildnavigation(ed, shiftheld());
+    if(vkey(KEY_C)) startbots(ed);
     routekeys(ed);
 }
 

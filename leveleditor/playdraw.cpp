@@ -5,8 +5,10 @@
 
 #include "core/display.h"
 #include "core/textures.h"
+#include "core/timing.h"
 #include "geometry/cursordraw.h"
 #include "geometry/modeldraw.h"
+#include "world/leveldraw.h"
 
 #include <GL/gl.h>
 #include <cmath>
@@ -17,6 +19,8 @@ const float cutoffarm = 1.2f;     // the orange cross over a cut-off point, larg
 const float hitarm = 0.6f;        // the red cross where the walk along a link failed
 const float ringradius = 3.0f;    // round an item no point leads to
 const int ringsegments = 24;
+const float stuckarm = 1.5f;      // the pink cross where a computer player got stuck
+const float stuckpost = 3.0f;     // and its post reaching this far over the eye
 const float marklinewidth = 3.0f;
 const float routelinewidth = 5.0f;
 
@@ -76,6 +80,16 @@ void drawnavmarks(leveleditor& ed)
         glEnd();
         draw_cross(b.walk.at, hitarm);
     }
+    // Where computer players got stuck: a post from the floor through the eye, and a cross.
+    glColor3f(1, 0.2f, 0.6f);
+    for(const stuckmark& s : ed.bots.stuck)
+    {
+        glBegin(GL_LINES);
+        vertex(v3d(s.at.x, s.at.y - eyeheight, s.at.z));
+        vertex(v3d(s.at.x, s.at.y + stuckpost, s.at.z));
+        glEnd();
+        draw_cross(s.at, stuckarm);
+    }
     glPopAttrib();
     drawroute(ed);
     glColor3f(1, 1, 1);
@@ -86,6 +100,14 @@ void drawnavmarks(leveleditor& ed)
         glLoadIdentity();
         hudtext(comicfont, -0.3f, -0.9f, hudz, 130, 255, 130, route);
     }
+}
+
+void drawbotview(leveleditor& ed)
+{
+    draw_navpts(*ed.themap, ed.camera, fofs, -1);
+    drawnavmarks(ed);
+    glLoadIdentity();
+    for(const hudline& l : botlines(ed)) hudtext(comicfont, l.x, l.y, hudz, l.r, l.g, l.b, l.text);
 }
 
 void drawwalkview(const leveleditor& ed)

@@ -1,6 +1,9 @@
-# navigation.sh: navigation that builds itself. Two rooms joined by a door, blocked out in another
-# 3D program and imported: in navigation mode L places a spawn, N builds the graph, F2 saves it and
-# kvl3tool check finds nothing to say of it. On the way, the README's picture of a graph built.
+# navigation.sh: navigation that builds itself, and computer players to watch. Two rooms joined by a
+# door, blocked out in another 3D program and imported: in navigation mode L places a spawn, N
+# builds the graph, F2 saves it and kvl3tool check finds nothing to warn of in it. Then on the
+# sample level, its graph built anew, C starts a run of computer players: they fetch items, the
+# figures show, F puts the camera behind one, C ends the run and says what they did. On the way, the
+# README's pictures of a graph built and of a run.
 source "$(dirname "$0")/leveleditor_lib.sh"
 
 prepare_work
@@ -57,6 +60,19 @@ fly q 3
 fly s 2
 look 0 150
 shot navbuilt
+
+press c
+check "C starts a run of eight computer players" said "Computer players: 8 players enter at the spawns"
+wait_clock 6 # six seconds of the players' walk, on the editor's clock
+press f
+wait_clock 1
+shot computerplayers
+press c
+reached=$(grep -o "Computer players: [0-9]* items\? reached" "$work/stderr.txt" | tail -1 | tr -dc 0-9)
+check "C ends the run, the players having reached items" test "${reached:-0}" -gt 0
+screenshot "$shots/after.png"
+check "the figure followed was drawn in the middle of the view, and is gone with the run" \
+    differ "$shots/computerplayers.png[200x300+300+200]" "$shots/after.png[200x300+300+200]" 2000
 
 quit_editor
 finish
