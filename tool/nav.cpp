@@ -29,12 +29,13 @@ int nav_command(const navoptions& o, std::ostream& out, std::ostream& err)
         report(err, failure(built.result.reason, o.level));
         return 1;
     }
-    std::string backup;
-    if(outcome r = replace_file(target, [&](std::ostream& s) { m->save_map(s); }, &backup); !r)
+    std::string backup, nobackup;
+    if(outcome r = replace_file(target, [&](std::ostream& s) { m->save_map(s); }, &backup, &nobackup); !r)
     {
         report(err, r);
         return 1;
     }
     report(out, target, textposition{0, 0}, severity::note, built.text());
+    if(!nobackup.empty()) report(err, target, textposition{0, 0}, severity::warning, "no backup: " + nobackup);
     return 0;
 }

@@ -65,29 +65,25 @@ std::vector<v3dpoint> newpoints(const walkbarriers& b, const std::vector<v3dpoin
     const worldbox& box = b.floorbox;
     // One a cell: in the cells' middles. Coarser: over the floors' middle, so that their edges are
     // as near the points as the spacing allows.
-    auto firstcolumn = [&](double lo, double hi, long& n) {
+    // The counts are kept as doubles until they are known to be few.
+    auto firstcolumn = [&](double lo, double hi, double& n) {
         if(cells == 1)
         {
             double first = std::floor(lo / cell) * cell + cell / 2;
-            n = long((hi - first) / s) + 1;
+            n = std::floor((hi - first) / s) + 1;
             return first;
         }
-        n = long(std::ceil((hi - lo) / s));
-        n = std::max(n, 1l);
-        return lo + ((hi - lo) - double(n - 1) * s) / 2;
+        n = std::max(std::ceil((hi - lo) / s), 1.0);
+        return lo + ((hi - lo) - (n - 1) * s) / 2;
     };
-    long nx = 0, nz = 0;
-    double x0 = 0, z0 = 0;
-    if(box.size().x < 1e30f && box.size().z < 1e30f)
-    {
-        x0 = firstcolumn(box.lo.x, box.hi.x, nx);
-        z0 = firstcolumn(box.lo.z, box.hi.z, nz);
-    }
-    if(!(nx > 0 && nz > 0) || double(nx) * double(nz) > double(mostcolumns))
+    double columns = 0, rows = 0;
+    double x0 = firstcolumn(box.lo.x, box.hi.x, columns), z0 = firstcolumn(box.lo.z, box.hi.z, rows);
+    if(!(columns >= 1 && rows >= 1 && columns * rows <= double(mostcolumns)))
     {
         toomany = true;
         return made;
     }
+    long nx = long(columns), nz = long(rows);
     std::vector<v3dpoint> all = kept;
     for(long k = 0; k < nz; ++k)
         for(long i = 0; i < nx; ++i)
@@ -166,7 +162,9 @@ std::string navbuild::text() const
 {
     if(!result) return result.reason;
     std::string s = "Navigation built: " + counted(points, "point", "points") + ", " + counted(links, "link", "links");
-    if(kept) s += " (with the " + counted(kept, "point", "points") + " already placed)";
+    if(kept && !points && !links)
+        s = "Navigation built: nothing to add, the " + counted(kept, "point", "points") + " already placed reach every floor";
+    else if(kept) s += " (with the " + counted(kept, "point", "points") + " already placed)";
     std::string out;
     if(itemsout) out = counted(itemsout, "item", "items");
     if(spawnsout) out += (out.empty() ? "" : ", ") + counted(spawnsout, "spawn", "spawns");
@@ -192,6 +190,12 @@ navbuild build_navigation(gamemap& m, bool replace)
     std::vector<v3dpoint> kept;
     for(int i : keptslots) kept.push_back(navpt_position(work->navpts[i]));
     std::vector<int> room = free_navpt_slots(*work);
+    if(room.empty())
+    {
+        r.result = failure("Navigation not built: all " + std::to_string(numofnavpts) +
+                           " navigation points are in use (Shift+N replaces them); nothing changed");
+        return r;
+    }
     std::vector<v3dpoint> fetch = fetchplaces(m);
 
     std::vector<v3dpoint> made;

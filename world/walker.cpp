@@ -58,6 +58,7 @@ const long maxcells = 1l << 18;
 void cellrange(double lo, double hi, double start, double cell, int n, int& first, int& last)
 {
     double a = std::floor((lo - start) / cell), b = std::floor((hi - start) / cell);
+    if(std::isnan(a) || std::isnan(b)) a = b = 0;
     first = int(std::clamp(a, 0.0, double(n - 1)));
     last = int(std::clamp(b, 0.0, double(n - 1)));
 }

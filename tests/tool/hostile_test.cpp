@@ -81,7 +81,7 @@ TEST(hostile, navigation_of_hostile_levels_ends_with_its_reason)
     toolrun r = run({"check", "wide.map"});
     EXPECT_EQ(r.status, 0) << says(r);
     EXPECT_NE(r.out.find("links over 1000 units are not walked"), std::string::npos) << r.out;
-    r = run({"nav", "wide.map"});
+    r = run({"nav", "--replace", "wide.map"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("wide.map: error: Navigation not built: the floors span 1000000 x 1000000 units"), std::string::npos)
         << r.err;

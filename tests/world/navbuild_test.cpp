@@ -154,6 +154,8 @@ TEST(navbuild, points_already_placed_take_part_and_replace_starts_over)
     int before = pointcount(*m);
     navbuild again = build_navigation(*m, false);
     EXPECT_EQ(again.points, 0) << "nothing is left to cover";
+    EXPECT_EQ(again.text(), "Navigation built: nothing to add, the " + std::to_string(before) +
+                                " points already placed reach every floor");
     EXPECT_EQ(pointcount(*m), before);
     navbuild anew = build_navigation(*m, true);
     EXPECT_EQ(anew.kept, 0);
@@ -183,6 +185,13 @@ TEST(navbuild, hostile_levels_end_with_their_reason_and_no_change)
     EXPECT_EQ(r.text(), "Navigation not built: the floors span 1000000 x 1000000 units, more than 200 points 80 units "
                         "apart reach; nothing changed");
     EXPECT_TRUE(sameplaces(*m, *before));
+
+    // Every slot in use: nothing to build into.
+    m = tworooms();
+    for(int i = 0; i < numofnavpts; ++i) m->place_navpt(i, v3d(1000 + i, 0, 0));
+    r = build_navigation(*m, false);
+    EXPECT_EQ(r.text(), "Navigation not built: all 200 navigation points are in use (Shift+N replaces them); nothing changed");
+    EXPECT_FLOAT_EQ(m->navpts[0].x, 1000);
 
     // 500 floors on one another, a point standing in a wall, a link to a point out of use.
     m = tworooms();
