@@ -348,11 +348,12 @@ std::vector<hudline> botlines(const leveleditor& ed)
     const botrun& r = ed.bots;
     int in = int(std::count_if(r.players.begin(), r.players.end(), [](const botplayer& b) { return b.entered; }));
     std::string followed = r.followed >= 0 ? ", following player " + std::to_string(r.followed + 1) : "";
-    // At the lower left, over the status line: the file label and the numbers keep the top right.
+    // At the lower left, over the status line and room for two lines of it: the file label and the
+    // numbers keep the top right.
     return {
-        hudline{-0.95f, -0.62f, 255, 255, 0, "Computer players - C or Esc: back to editing"},
-        hudline{-0.95f, -0.69f, 0, 255, 255, "F follow a player, Tab the next one, W/A/S/D fly"},
-        hudline{-0.95f, -0.76f, 255, 255, 255,
+        hudline{-0.95f, -0.5f, 255, 255, 0, "Computer players - C or Esc: back to editing"},
+        hudline{-0.95f, -0.57f, 0, 255, 255, "F follow a player, Tab the next one, W/A/S/D fly"},
+        hudline{-0.95f, -0.64f, 255, 255, 255,
                 counted(in, "player", "players") + ": " + counted(r.itemsreached, "item reached", "items reached") + ", " +
                     counted(r.stuckcount, "stuck", "stuck") + followed},
     };

@@ -86,8 +86,7 @@ void openproblems(leveleditor& ed)
         rows.push_back(problemrow{m.level, m.text, "the last run of computer players, at " + place_text(s.at)});
     }
     std::string name = ed.shell.docfile.empty() ? "the new level" : shownname(ed.shell.docfile);
-    std::string stuck = ed.bots.stuck.empty() ? "" : "; " + counted(long(ed.bots.stuck.size()), "place", "places") +
-                                                         " computer players got stuck";
+    std::string stuck = ed.bots.stuck.empty() ? "" : "; " + std::to_string(ed.bots.stuck.size()) + " stuck";
     leveleditor* e = &ed;
     openproblemlist(ed.shell, "Problems of " + name + ": " + summary_counts(r) + stuck, std::move(rows),
                     [e, messages](int row) { gotoproblem(*e, messages[size_t(row)]); });
