@@ -12,6 +12,7 @@
 #include "geometry/animation.h"
 #include "geometry/modelfile.h"
 #include "leveleditor/leveleditordraw.h"
+#include "world/navbuild.h"
 #include "world/navgraph.h"
 
 #include <allegro.h>
@@ -273,7 +274,7 @@ void frameroute(benchmark::State& state)
 // The marks found again, as after each change to the points, barriers or objects.
 void findmarks(benchmark::State& state)
 {
-    for(auto _ : state) benchmark::DoNotOptimize(find_navigation_problems(*editor->themap));
+    for(auto _ : state) benchmark::DoNotOptimize(find_navigation_problems(*editor->themap, gather_walk_barriers(*editor->themap)));
 }
 
 // F1: the level checked as kvl3tool checks it and its problems listed, the list closed again.
@@ -287,6 +288,104 @@ void listproblems(benchmark::State& state)
     }
     messages = int(checklevel(*editor).messages.size());
     state.counters["problems"] = messages;
+}
+
+// The stress level with its navigation as the builder makes it (a point a cell over the part of
+// its floor that has barriers), the free slots filled with points at the corners of those cells,
+// every point then linked to its ten nearest (walkable or not): a full graph of 200 points and
+// 2000 links.
+std::unique_ptr<gamemap> fullgraph()
+{
+    auto m = std::make_unique<gamemap>(*editor->themap);
+    build_navigation(*m, true);
+    std::vector<int> built = used_slots(m->navpts), free = free_slots(m->navpts);
+    for(size_t k = 0; k < free.size() && k < built.size(); ++k)
+        m->place_navpt(free[k], psum(navpt_position(m->navpts[built[k]]), v3d(5, 0, 5)));
+    std::vector<int> points = used_slots(m->navpts);
+    for(int i : points)
+    {
+        std::vector<std::pair<float, int>> near;
+        for(int j : points)
+            if(j != i) near.emplace_back(vdist(navpt_position(m->navpts[i]), navpt_position(m->navpts[j])), j);
+        std::sort(near.begin(), near.end());
+        for(int k = 0; k < numoflinks && k < int(near.size()); ++k) m->navpts[i].links[k] = near[size_t(k)].second;
+    }
+    return m;
+}
+
+// Every link of a full graph walked, the barriers gathered first, as kvl3tool check and F1 do.
+void walkeverylink(benchmark::State& state)
+{
+    std::unique_ptr<gamemap> m = fullgraph();
+    size_t failed = 0;
+    for(auto _ : state) failed = failed_links(*m, gather_walk_barriers(*m)).size();
+    int links = 0;
+    for(const navpt& n : m->navpts)
+        for(int t : n.links) links += !slotfree(n) && t >= 0;
+    state.counters["points"] = double(used_slots(m->navpts).size());
+    state.counters["links"] = links;
+    state.counters["failed"] = double(failed);
+}
+
+// The stress level's navigation built anew (Shift+N), from the level as it is each time.
+void buildstress(benchmark::State& state)
+{
+    auto m = std::make_unique<gamemap>(*editor->themap);
+    navbuild r;
+    for(auto _ : state)
+    {
+        state.PauseTiming();
+        std::copy(std::begin(editor->themap->navpts), std::end(editor->themap->navpts), m->navpts);
+        state.ResumeTiming();
+        r = build_navigation(*m, true);
+    }
+    state.counters["points"] = r.points;
+    state.counters["links"] = r.links;
+}
+
+// A frame of navigation mode with a run of eight computer players: their steps (the walker along
+// the links), the level with their figures, the points and marks. The stress level's barrier table
+// is full: its last four floor barriers give their slots to spawns in the middle of the hall, and
+// its navigation is built for them.
+void framebots(benchmark::State& state)
+{
+    leveleditor& ed = *editor;
+    std::unique_ptr<gamemap> kept = std::make_unique<gamemap>(*ed.themap);
+    gamemap& m = *ed.themap;
+    int spawns = 0;
+    for(int i = numofbarriers - 1; i >= 0 && spawns < 4; --i)
+        if(m.barriers[i].type == barrierfloor)
+        {
+            m.barriers[i].type = barrierspawn;
+            for(v3dpoint& c : m.barriers[i].corners) c = v3d(-30 + 20 * spawns, -10 + eyeheight, -150);
+            ++spawns;
+        }
+    build_navigation(m, true);
+    ++m.revisions.barriers;
+    ++m.revisions.navpts;
+    if(!startbots(ed))
+    {
+        state.SkipWithError(ed.shell.status.text.c_str());
+        return;
+    }
+    for(int k = 0; k < 300; ++k) stepbots(ed, fofs); // all in and under way
+    for(auto _ : state)
+    {
+        stepbots(ed, fofs);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        drawlevel(ed);
+        drawmodeview(ed);
+        glFinish();
+    }
+    state.counters["players"] = double(ed.bots.players.size());
+    state.counters["items"] = ed.bots.itemsreached;
+    state.counters["stuck"] = ed.bots.stuckcount;
+    endbots(ed);
+    ed.bots.stuck.clear();
+    std::copy(std::begin(kept->barriers), std::end(kept->barriers), m.barriers);
+    std::copy(std::begin(kept->navpts), std::end(kept->navpts), m.navpts);
+    ++m.revisions.barriers;
+    ++m.revisions.navpts;
 }
 
 void onebufferfull(benchmark::State& state) { floorframes(state, *fullyardstick); }
@@ -361,6 +460,9 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("frame_stress_route", frameroute)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("navmarks_find", findmarks)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("problemlist_stress", listproblems)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("navlinks_walk_full", walkeverylink)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("navbuild_stress", buildstress)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("frame_stress_bots", framebots)->Unit(benchmark::kMillisecond);
     ratioreporter reporter;
     reporter.pair("level editor frame, stress level", "frame_stress", "onebuffer_stress");
     reporter.pair("level editor frame, objects copied first (before)", "frame_stress_copying", "onebuffer_stress");
@@ -375,6 +477,10 @@ int main(int argc, char** argv)
     reporter.pair("navigation mode with G's route / without, stress level", "frame_stress_route", "frame_stress");
     reporter.pair("the navigation marks found again / frame, stress level", "navmarks_find", "frame_stress");
     reporter.pair("F1's problem list of the stress level / frame", "problemlist_stress", "frame_stress");
+    reporter.pair("walking every link of a full graph, 200 points and 2000 links / frame", "navlinks_walk_full",
+                  "frame_stress");
+    reporter.pair("building the stress level's navigation / frame", "navbuild_stress", "frame_stress");
+    reporter.pair("a frame with eight computer players / frame, stress level", "frame_stress_bots", "frame_stress");
     return runbenchmarks(reporter);
 }
 END_OF_MAIN()

@@ -72,12 +72,25 @@ void requestglcontext()
     allegro_gl_set(AGL_SUGGEST, AGL_DOUBLEBUFFER | AGL_Z_DEPTH | AGL_RENDERMETHOD);
 }
 
+// Allegro's X mouse follows the pointer by its movements for a while after each time it places it
+// (install_mouse, set_gfx_mode) and then moves the pointer to where it reckons it is: a frame that
+// holds the pointer meanwhile (the level editor's mouse look) sees that move as the user's, and the
+// view turns by itself on a slow start. With the hardware cursor Allegro follows the pointer where
+// it is and never moves it after this once; nothing draws the cursor, which stays the window's own.
+namespace {
+void followpointer() { enable_hardware_cursor(); }
+} // namespace
+
 void opendisplay(const std::string& title)
 {
     set_window_title(title.c_str());
     if(!screenwin)
     {
-        if(set_gfx_mode(GFX_OPENGL_FULLSCREEN, screenx, screeny, 0, 0) == 0) return;
+        if(set_gfx_mode(GFX_OPENGL_FULLSCREEN, screenx, screeny, 0, 0) == 0)
+        {
+            followpointer();
+            return;
+        }
         std::fprintf(stderr, "%s: full screen not available (%s); opening a %d x %d window instead\n",
                      programname.c_str(), allegro_error, screenx, screeny);
         screenwin = true;
@@ -89,6 +102,7 @@ void opendisplay(const std::string& title)
         std::exit(1);
     }
     set_window_title(title.c_str());
+    followpointer();
 }
 
 FONT* loadglfont(const std::string& datafile, const std::string& object, float scale)

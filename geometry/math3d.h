@@ -26,6 +26,7 @@ float vmag(float a, float b, float c);
 float vmag(v3dpoint p);
 float vdist(v3dpoint p, v3dpoint q);
 float vdist(v3dpoint p, const v3dcamera& c);
+float v2ddist(v3dpoint p, v3dpoint q); // across the ground: x and z only
 v3dpoint pdifference(v3dpoint a, v3dpoint b);
 v3dpoint psum(v3dpoint a, v3dpoint b);
 v3dpoint scalemult(v3dpoint p, double s);
@@ -77,7 +78,6 @@ mat4 placement_matrix(float x, float y, float z, float angy, float angx, double 
 
 // The game's own: the rest of the shared library's math, which the game uses and neither editor
 // calls.
-float v2ddist(v3dpoint p, v3dpoint q);
 float vdistw(v3dpoint p, const v3dcamera& c, double w);
 v3dpoint avgpoint(const v3dpoint* p);
 float max4(float a, float b, float c, float d);

@@ -111,6 +111,7 @@ void drawmodeview(leveleditor& ed)
 {
     if(!ed.shell.candraw) return;
     if(ed.walk.on) return drawwalkview(ed); // a player's view: no editing marks
+    if(ed.bots.on) return drawbotview(ed);
     switch(ed.editmode)
     {
     case modecubes: drawcubeview(ed); break;
@@ -122,7 +123,7 @@ void drawmodeview(leveleditor& ed)
 
 void drawhelp(const leveleditor& ed)
 {
-    if(!ed.shell.candraw || !ed.showhelp || ed.walk.on) return;
+    if(!ed.shell.candraw || !ed.showhelp || ed.walk.on || ed.bots.on) return;
     glLoadIdentity();
     for(const hudline& l : helplines(ed)) hudtext(comicfont, l.x, l.y, hudz, l.r, l.g, l.b, l.text);
 }

@@ -74,7 +74,9 @@ void navlines(const leveleditor& ed, std::vector<hudline>& lines)
     add(lines, 0.3f, "(Ins/Del) Change selected navpt (" + std::to_string(ed.selectednavpt) + ")");
     add(lines, 0.2f, "(R) Connect Nav Points");
     add(lines, 0.1f, "(L) Place Spawn");
-    addfilelines(lines, 0.0f);
+    add(lines, 0.0f, "(N) Build Navigation, (Shift+N) Anew");
+    add(lines, -0.1f, "(C) Watch Computer Players");
+    addfilelines(lines, -0.2f);
 }
 
 const char* const modenames[numofeditmodes] = {"Cubes", "Objects", "Navpts"};

@@ -21,9 +21,13 @@ std::unique_ptr<leveleditor> make_leveleditor()
     ed->shell.doc.recoveryfile = "autosave.map";
     ed->shell.doc.ending = ".map";
     ed->shell.doc.summary = [e]() { return problemcount(checklevel(*e)); };
-    // A level loaded drops the selection, which named the slots of the level before.
-    ed->shell.doc.loaded = [e] { dropselection(*e); };
-    ed->shell.ownsescape = [e] { return e->walk.on; }; // Esc ends a walk, not the editor
+    // A level loaded drops the selection, which named the slots of the level before, and the marks
+    // of the computer players stuck in it.
+    ed->shell.doc.loaded = [e] {
+        dropselection(*e);
+        e->bots.stuck.clear();
+    };
+    ed->shell.ownsescape = [e] { return e->walk.on || e->bots.on; }; // Esc ends a walk or a run, not the editor
     // The level, then the edit cube and the clipboard, which are undone but not saved with the level,
     // and the selection, which goes back with the changes it went with.
     watchlevel(ed->shell.changes, *ed->themap, &ed->maketextures);
@@ -63,6 +67,11 @@ void levelinput(leveleditor& ed)
     if(ed.walk.on)
     {
         walkinput(ed);
+        return;
+    }
+    if(ed.bots.on)
+    {
+        botinput(ed);
         return;
     }
     setstepfactor(ed);

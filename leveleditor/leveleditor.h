@@ -74,12 +74,15 @@ struct walkmode
     int spawn = -1;          // the spawn barrier Alt+P last walked from
 };
 
-// What navigation mode marks (cut-off points, blocked links, unreached items), found again only
-// when the revisions of the points, barriers or objects moved.
+// What navigation mode marks (cut-off points, links a player cannot walk, unreached items), found
+// again only when the revisions of the points, barriers or objects moved; a link is walked again
+// only when its ends moved or the barriers changed.
 struct navmarks
 {
     std::optional<navfindings> found;
     std::uint64_t seen[3] = {}; // the revisions of the points, barriers and objects they were found from
+    walkbarriers barriers;      // the barriers of the revision seen[1]
+    linkwalks walks;            // the links walked against them
 };
 
 // The route G shows in navigation mode, from the selected point to the point nearest the cursor.
@@ -88,6 +91,51 @@ struct routeview
     bool shown = false;
     int from = -1, to = -1;
     navroute route;
+};
+
+// One computer player of a run (C in navigation mode): its walker, the route it follows and the
+// level's figure it is drawn as.
+struct botplayer
+{
+    int figure = -1;        // the level's figure (teskers) it is drawn as
+    int character = -1;     // the roster's model it wears (a figure's body)
+    walker body;
+    walkleg leg;            // towards `next`
+    bool entered = false;   // in the level yet: players enter one after another
+    double entersat = 0;    // the run's clock when it enters
+    int spawn = -1;         // the spawn barrier it enters at
+    int at = -1;            // the navigation point it last reached; -1 on its way from the spawn
+    int next = -1;          // the point it walks to; -1 standing (nothing it can reach)
+    std::vector<int> route; // the points after next, to its goal
+    int item = -1;          // the object it fetches, -1 none (it walks to a point at random)
+    double waiting = 0;     // seconds until it looks for a goal again, standing
+};
+
+// Where a computer player got stuck: on the link from `from` to `to`, or from spawn barrier `spawn`
+// (from -1) to its first point. Kept after the run, for F1 and navigation mode.
+struct stuckmark
+{
+    int from = -1, to = -1, spawn = -1;
+    v3dpoint at;   // where it stood, at eye height
+    int times = 1;
+};
+
+// A run of computer players to watch: the level's figures walk the navigation graph with the
+// walker's moves. Nothing of it is a change of the level: the figures and the mode of play are put
+// back at its end, and the history watches neither.
+struct botrun
+{
+    bool on = false;
+    std::vector<botplayer> players;
+    walkbarriers barriers;       // gathered again when their revision moves
+    std::uint64_t barriersrevision = 0, navrevision = 0;
+    double clock = 0;            // seconds since the run began
+    int itemsreached = 0, stuckcount = 0;
+    int followed = -1;           // the player the camera follows, -1 none
+    unsigned seed = 1;           // the players' choices, the same in every run of a level
+    std::vector<tesker> figures; // the level's figures as they were before the run
+    int modeofplay = 0;          // and the mode of play
+    std::vector<stuckmark> stuck;
 };
 
 // The camera flying to a place F1's list picked: from where it was to where it looks at the place.
@@ -126,6 +174,7 @@ struct leveleditor
     navmarks marks;
 
     walkmode walk;                   // P: walking instead of editing
+    botrun bots;                     // C: computer players to watch instead of editing
     cameraflight flight;             // to a problem F1's list picked
     int markedquad = -1;             // the level quad a picked problem names, flashing; -1 none
     int markedbarrier = -1;          // the barrier (or spawn) it names, white in navigation mode; -1 none
@@ -249,6 +298,25 @@ void endwalk(leveleditor& ed);
 // The heads-up lines of a walk: what it is and how it ends, the keys and where the walker stands.
 std::vector<hudline> walklines(const leveleditor& ed);
 
+// Computer players (botrun.cpp). C in navigation mode starts a run: up to eight players enter at the
+// spawns one after another as the level's figures, each fetching item after item along the route
+// G shows, moving with the walker. While it lasts the camera flies as in editing, F follows a
+// player (the camera behind it), Tab the next one; C or Esc ends the run. A player that does not
+// reach its next point in time is stuck: the place is marked (stuckmark) and it is put back on its
+// last point. Where the run cannot start, the status line says why and nothing changes.
+bool startbots(leveleditor& ed);
+void botinput(leveleditor& ed);
+void endbots(leveleditor& ed);
+// One step of dt seconds of every player.
+void stepbots(leveleditor& ed, double dt);
+// "computer player stuck on the link from 12 to 13 near 30, 6.3, -10".
+std::string stucktext(const stuckmark& s);
+// The heads-up lines of a run: what it is, its keys and its counts.
+std::vector<hudline> botlines(const leveleditor& ed);
+const int mostbots = 8;
+const float followdistance = 14;  // the camera behind a followed player
+const float followheight = 5;     // and above its eye
+
 // The level's problems (problems.cpp): what kvl3tool check says of the level in memory.
 checkreport checklevel(const leveleditor& ed);
 // Its count for the file label: "0 problems", "2 warnings", "1 error, 2 warnings".
@@ -268,6 +336,9 @@ const float problemdistance = 20; // the camera looks at a problem's place from 
 const float problemtilt = 20;     // and this many degrees above it
 
 // Navigation mode's route and marks (navmode.cpp).
+// N: builds the level's navigation (build_navigation), the points placed before taking part;
+// Shift+N replaces every point. One step of the history; the status line says what was made.
+void buildnavigation(leveleditor& ed, bool replace);
 // G: shows or hides the route from the selected point to the point nearest the grid cursor.
 void routekeys(leveleditor& ed);
 // Finds the route again for the selection, the cursor and the links of now.

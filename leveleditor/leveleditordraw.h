@@ -22,8 +22,12 @@ void drawselectionview(const leveleditor& ed);
 void drawhud(const leveleditor& ed);
 // Walking: the walk's heads-up lines (playdraw.cpp).
 void drawwalkview(const leveleditor& ed);
-// Navigation mode's marks over the points and links: cut-off points orange, links through a wall
-// red, rings round items no point leads to, and the route G shows with its length.
+// A run of computer players: the navigation points and their marks under the figures, and the
+// run's heads-up lines.
+void drawbotview(leveleditor& ed);
+// Navigation mode's marks over the points and links: cut-off points orange, links a player cannot
+// walk red, rings round items no point leads to, the places computer players got stuck, and the
+// route G shows with its length.
 void drawnavmarks(leveleditor& ed);
 // Model `model` of the roster small in the tile, turning, seen from a little above.
 void drawmodeltile(int model, const tilebox& box);

@@ -3,6 +3,7 @@
 #include "leveleditor/leveleditor.h"
 
 #include "core/input.h"
+#include "world/navbuild.h"
 
 #include <allegro.h>
 #include <cstdio>
@@ -40,7 +41,16 @@ void navcommands(leveleditor& ed)
         ed.shell.changes.name("place navigation point " + std::to_string(ed.selectednavpt));
         ed.themap->place_navpt(ed.selectednavpt, navplacingpoint(ed), ed.navtype);
     }
+    if(vkey(KEY_N)) buildnavigation(ed, shiftheld());
+    if(vkey(KEY_C)) startbots(ed);
     routekeys(ed);
+}
+
+void buildnavigation(leveleditor& ed, bool replace)
+{
+    ed.shell.changes.name(replace ? "build navigation anew" : "build navigation");
+    navbuild r = build_navigation(*ed.themap, replace);
+    ed.shell.status.show(r.text());
 }
 
 void routekeys(leveleditor& ed)
@@ -78,12 +88,18 @@ const navfindings& navigationmarks(leveleditor& ed)
     const levelrevisions& r = ed.themap->revisions;
     const std::uint64_t now[3] = {r.navpts, r.barriers, r.objects};
     bool known = now[0] && now[1] && now[2];
-    if(!known || !ed.marks.found || !std::equal(now, now + 3, ed.marks.seen))
+    navmarks& k = ed.marks;
+    if(!known || !k.found || !std::equal(now, now + 3, k.seen))
     {
-        ed.marks.found = find_navigation_problems(*ed.themap);
-        std::copy(now, now + 3, ed.marks.seen);
+        if(!known || !k.found || now[1] != k.seen[1])
+        {
+            k.barriers = gather_walk_barriers(*ed.themap);
+            k.walks = linkwalks();
+        }
+        k.found = find_navigation_problems(*ed.themap, k.barriers, &k.walks);
+        std::copy(now, now + 3, k.seen);
     }
-    return *ed.marks.found;
+    return *k.found;
 }
 
 void navselection(leveleditor& ed)

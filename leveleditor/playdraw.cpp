@@ -1,13 +1,15 @@
 // playdraw.cpp: what shows whether the level plays: the walk's heads-up lines, and in navigation
-// mode the route, the points cut off from the rest, the links through walls and the items no
+// mode the route, the points cut off from the rest, the links a player cannot walk and the items no
 // point leads to.
 #include "leveleditor/leveleditordraw.h"
 
 #include "core/display.h"
 #include "core/textures.h"
+#include "core/timing.h"
 #include "geometry/cursordraw.h"
 #include "geometry/modeldraw.h"
 #include "geometry/quaddraw.h"
+#include "world/leveldraw.h"
 
 #include <GL/gl.h>
 #include <cmath>
@@ -15,9 +17,11 @@
 namespace {
 
 const float cutoffarm = 1.2f;     // the orange cross over a cut-off point, larger than a point's own
-const float hitarm = 0.6f;        // the red cross where a link meets a wall
+const float hitarm = 0.6f;        // the red cross where the walk along a link failed
 const float ringradius = 3.0f;    // round an item no point leads to
 const int ringsegments = 24;
+const float stuckarm = 1.5f;      // the pink cross where a computer player got stuck
+const float stuckpost = 3.0f;     // and its post reaching this far over the eye
 const float marklinewidth = 3.0f;
 const float routelinewidth = 5.0f;
 
@@ -63,16 +67,27 @@ void drawnavmarks(leveleditor& ed)
         if(f.graph.cutoffpoint[i]) draw_cross(navpt_position(m.navpts[i]), cutoffarm);
     glColor3f(1, 1, 0);
     for(int i : f.unreached) ring(m.objects[i].pos);
-    // A blocked link shows whole, through the wall that blocks it.
+    // A link a player cannot walk shows whole, through what stops it, with a cross where the walk
+    // failed.
     glDisable(GL_DEPTH_TEST);
     glColor3f(1, 0, 0);
-    for(const blockedlink& b : f.blocked)
+    for(const failedlink& b : f.failed)
     {
         glBegin(GL_LINES);
         vertex(navpt_position(m.navpts[b.from]));
         vertex(navpt_position(m.navpts[b.to]));
         glEnd();
-        draw_cross(b.at, hitarm);
+        draw_cross(b.walk.at, hitarm);
+    }
+    // Where computer players got stuck: a post from the floor through the eye, and a cross.
+    glColor3f(1, 0.2f, 0.6f);
+    for(const stuckmark& s : ed.bots.stuck)
+    {
+        glBegin(GL_LINES);
+        vertex(v3d(s.at.x, s.at.y - eyeheight, s.at.z));
+        vertex(v3d(s.at.x, s.at.y + stuckpost, s.at.z));
+        glEnd();
+        draw_cross(s.at, stuckarm);
     }
     glPopAttrib();
     drawroute(ed);
@@ -84,6 +99,14 @@ void drawnavmarks(leveleditor& ed)
         glLoadIdentity();
         hudtext(comicfont, -0.3f, -0.9f, hudz, 130, 255, 130, route);
     }
+}
+
+void drawbotview(leveleditor& ed)
+{
+    draw_navpts(*ed.themap, ed.camera, fofs, -1);
+    drawnavmarks(ed);
+    glLoadIdentity();
+    for(const hudline& l : botlines(ed)) hudtext(comicfont, l.x, l.y, hudz, l.r, l.g, l.b, l.text);
 }
 
 void drawwalkview(const leveleditor& ed)

@@ -21,13 +21,6 @@ v3dpoint middle(const v3dpoint* corners)
     return scalemult(sum, 0.25);
 }
 
-std::string placetext(v3dpoint p)
-{
-    return float_text(std::round(p.x * 10) / 10) + ", " + float_text(std::round(p.y * 10) / 10) + ", " +
-           float_text(std::round(p.z * 10) / 10);
-}
-
-
 } // namespace
 
 checkreport checklevel(const leveleditor& ed)
@@ -74,13 +67,29 @@ void openproblems(leveleditor& ed)
     {
         v3dpoint p;
         std::string where = "line " + std::to_string(m.line);
-        if(problemplace(*ed.themap, m, p)) where += ", at " + placetext(p);
+        if(problemplace(*ed.themap, m, p)) where += ", at " + place_text(p);
         rows.push_back(problemrow{m.level, m.text, where});
     }
+    // Where the last run's computer players got stuck, after what the level's file says: rows that
+    // go to the link from its start, as a link a player cannot walk does.
+    std::vector<checkmessage> messages = r.messages;
+    for(const stuckmark& s : ed.bots.stuck)
+    {
+        checkmessage m;
+        m.level = severity::warning;
+        m.text = stucktext(s);
+        m.placed = true;
+        std::copy(&s.at.x, &s.at.x + 3, m.place);
+        m.entry = s.from >= 0 ? "navigation point" : "barrier";
+        m.index = s.from >= 0 ? s.from : s.spawn;
+        messages.push_back(m);
+        rows.push_back(problemrow{m.level, m.text, "the last run of computer players, at " + place_text(s.at)});
+    }
     std::string name = ed.shell.docfile.empty() ? "the new level" : shownname(ed.shell.docfile);
+    std::string stuck = ed.bots.stuck.empty() ? "" : "; " + std::to_string(ed.bots.stuck.size()) + " stuck";
     leveleditor* e = &ed;
-    openproblemlist(ed.shell, "Problems of " + name + ": " + summary_counts(r), std::move(rows),
-                    [e, messages = r.messages](int row) { gotoproblem(*e, messages[size_t(row)]); });
+    openproblemlist(ed.shell, "Problems of " + name + ": " + summary_counts(r) + stuck, std::move(rows),
+                    [e, messages](int row) { gotoproblem(*e, messages[size_t(row)]); });
 }
 
 void gotoproblem(leveleditor& ed, const checkmessage& m)

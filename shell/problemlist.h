@@ -16,7 +16,7 @@
 struct problemrow
 {
     severity level = severity::error;
-    std::string text;  // what: "the link from navigation point 4 to 5 passes through wall barrier 17 near ..."
+    std::string text;  // what: "the link from navigation point 4 to 5 is blocked by wall barrier 17 near ..."
     std::string where; // where: "line 1092, at 30, 6.3, -10"
 };
 

@@ -3,6 +3,7 @@
 
 #include "tool/check.h"
 #include "tool/convert.h"
+#include "tool/nav.h"
 #include "tool/plan.h"
 #include "tool/report.h"
 #include "tool/thumbnail.h"
@@ -238,24 +239,43 @@ int convert(const std::vector<std::string>& args, std::ostream&, std::ostream& e
     return convert_command(o, err);
 }
 
+int nav(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    navoptions o;
+    std::vector<std::string> files;
+    if(!parse("nav", args, {text("--output", o.output, "-o"), flag("--replace", o.replace)}, files, err)) return 2;
+    if(files.size() != 1)
+    {
+        usage_error(err, "nav builds one level's navigation: kvl3tool nav LEVEL.map [-o OUT.map] [--replace]");
+        return 2;
+    }
+    o.level = files[0];
+    return nav_command(o, out, err);
+}
+
 struct command
 {
     const char* name;
     int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
-const command commands[] = {{"check", check}, {"convert", convert}, {"plan", plan}, {"thumbnail", thumbnail}};
+const command commands[] = {{"check", check}, {"convert", convert}, {"nav", nav}, {"plan", plan}, {"thumbnail", thumbnail}};
 
 } // namespace
 
 std::string tool_help()
 {
     return std::string(usage) +
-           "Check, draw and convert the level, model, cube-set and animation files of the KVL3 content tools.\n"
+           "Check, draw and convert the level, model, cube-set and animation files of the KVL3 content tools,\n"
+           "and build a level's navigation.\n"
            "\n"
            "Commands:\n"
            "  check FILE...            check files of every kind and report each problem as\n"
            "                           FILE:LINE:COLUMN: error|warning|note: text, sorted by place,\n"
            "                           then a summary line per file; exit 1 when there are errors\n"
+           "  nav LEVEL.map            build the level's navigation as the level editor's N does:\n"
+           "                           points where players stand, linked where a player walks;\n"
+           "                           the level is written back (-o: elsewhere), the old one\n"
+           "                           kept as NAME.bak\n"
            "  plan LEVEL.map -o OUT    draw a level from above (OUT .png, .svg or .pdf)\n"
            "  thumbnail MODEL.mdl... -o OUT\n"
            "                           draw one model from the front, the side, the top and at an\n"
@@ -289,7 +309,9 @@ std::string tool_help()
            "  --size PX                the longer side of a picture (plan: 1600; thumbnail: 512\n"
            "                           for one model, 2400 for a sheet)\n"
            "  --view VIEW              thumbnail: all (default), front, side, top or angle\n"
-           "  -o, --output FILE        the picture to write (plan, thumbnail)\n"
+           "  --replace                nav: make every navigation point anew (else the points in\n"
+           "                           use stay and take part)\n"
+           "  -o, --output FILE        the picture to write (plan, thumbnail), the level (nav)\n"
            "  --help                   display this help and exit\n"
            "  --version                output version information and exit\n"
            "\n"
@@ -298,6 +320,7 @@ std::string tool_help()
            "\n"
            "Examples:\n"
            "  kvl3tool check maps/arena.map models/*.mdl animations.dat\n"
+           "  kvl3tool nav --replace maps/arena.map\n"
            "  kvl3tool plan --root work maps/arena.map -o arena.png\n"
            "  kvl3tool thumbnail --view angle --size 256 models/dude.mdl -o dude.png\n"
            "  kvl3tool convert models/dude.mdl dude.glb\n"

@@ -260,18 +260,18 @@ struct planpicture
                 double x0 = v.x(n.x), y0 = v.y(n.z), x1 = v.x(e.x), y1 = v.y(e.z);
                 double len = std::hypot(x1 - x0, y1 - y0), r = unit * 6;
                 if(len <= 2 * r) continue;
-                bool blocked = std::any_of(found.blocked.begin(), found.blocked.end(),
-                                           [&](const blockedlink& b) { return b.from == i && b.to == t; });
+                bool blocked = std::any_of(found.failed.begin(), found.failed.end(),
+                                           [&](const failedlink& b) { return b.from == i && b.to == t; });
                 if(blocked) set_colour(cr, blockedcolour);
                 else set_colour(cr, nav.cutoffpoint[i] || nav.cutoffpoint[t] ? islandcolour : linkcolour, 0.8);
                 arrow(cr, x0 + (x1 - x0) * r / len, y0 + (y1 - y0) * r / len, x1 - (x1 - x0) * r / len,
                       y1 - (y1 - y0) * r / len, unit * 3.5);
             }
         }
-        // Where a blocked link meets its wall.
+        // Where the walk along a link failed.
         set_colour(cr, blockedcolour);
         cairo_set_line_width(cr, unit * 2);
-        for(const blockedlink& b : found.blocked) cross(cr, v.x(b.at.x), v.y(b.at.z), unit * 5);
+        for(const failedlink& b : found.failed) cross(cr, v.x(b.walk.at.x), v.y(b.walk.at.z), unit * 5);
         cairo_set_line_width(cr, unit * 1.2);
         for(int i = 0; i < numofnavpts; ++i)
         {
@@ -370,7 +370,7 @@ void legend(cairo_t* cr, double x, double y, double unit, bool neutral)
     set_colour(cr, blockedcolour);
     cairo_set_line_width(cr, unit * 1.2);
     arrow(cr, x, y, x + unit * 16, y, unit * 3.5);
-    entry("link through a wall");
+    entry("link a player cannot walk");
     set_colour(cr, unreachedcolour);
     cairo_set_line_width(cr, unit * 2);
     cairo_arc(cr, x + unit * 8, y, unit * 7, 0, 2 * pi);
@@ -489,7 +489,7 @@ int plan_command(const planoptions& o, std::ostream& err)
     }
     setweapons();
     texturepalette palette = level_palette(o, *m, err);
-    navfindings found = find_navigation_problems(*m);
+    navfindings found = find_navigation_problems(*m, gather_walk_barriers(*m));
     const navanalysis& nav = found.graph;
 
     page p = lay_out(*m, o.size);

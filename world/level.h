@@ -28,6 +28,8 @@ const double skyboxscale = 50.0; // the sky box is drawn this many times its siz
 // A player's eye stands this high above its feet: navigation points and spawns stand this high
 // above their floor, and the walker of walk mode sees from here.
 const float eyeheight = 6.3f;
+// The eye of a player whose feet stand at `feet`.
+inline v3dpoint ateye(v3dpoint feet) { return v3dpoint{feet.x, feet.y + eyeheight, feet.z}; }
 
 // Barrier types beyond the cube face types of cubes.h.
 const int barrierspawn = 2;

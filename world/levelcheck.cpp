@@ -9,6 +9,7 @@
 #include "world/cubefile.h"
 #include "world/level.h"
 #include "world/navgraph.h"
+#include "world/walker.h"
 
 #include <map>
 #include <memory>
@@ -85,7 +86,7 @@ std::vector<int> check_spawns(checker& c, const gamemap& m)
 }
 
 // The navigation graph as computer players walk it: points cut off from the rest, one-way links,
-// links through walls, items and spawns with no point near by.
+// links a player cannot walk, items and spawns with no point near by.
 void check_navigation(checker& c, const gamemap& m, const navanalysis& nav, const std::vector<int>& spawns)
 {
     if(nav.used == 0)
@@ -105,14 +106,20 @@ void check_navigation(checker& c, const gamemap& m, const navanalysis& nav, cons
         c.note(link_place(c, m, a, b), "the link from navigation point " + std::to_string(a) + " to " +
                                            std::to_string(b) + " runs one way only");
     if(nav.used == 0) return;
-    for(const blockedlink& b : blocked_links(m))
+    walkbarriers walls = gather_walk_barriers(m);
+    std::vector<failedlink> failed = failed_links(m, walls);
+    if(!walls.anyfloor && !failed.empty())
     {
-        const float at[3] = {b.at.x, b.at.y, b.at.z};
-        c.say(link_place(c, m, b.from, b.to), severity::warning,
-              "the link from navigation point " + std::to_string(b.from) + " to " + std::to_string(b.to) +
-                  " passes through wall barrier " + std::to_string(b.barrier) + " near " + check_number(b.at.x) +
-                  ", " + check_number(b.at.y) + ", " + check_number(b.at.z),
-              at);
+        // Every link fails alike: said once.
+        c.warning(link_place(c, m, failed[0].from, failed[0].to),
+                  "the level has no floor: computer players cannot walk its links");
+        failed.clear();
+    }
+    for(const failedlink& f : failed)
+    {
+        const v3dpoint& p = f.walk.at;
+        const float at[3] = {p.x, p.y, p.z};
+        c.say(link_place(c, m, f.from, f.to), severity::warning, link_failure_text(f.from, f.to, f.walk), at);
     }
     for(int i : unreached_items(m))
     {

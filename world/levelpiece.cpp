@@ -91,8 +91,9 @@ bool modelused(const gamemap& m, int slot)
     return std::any_of(std::begin(m.objects), std::end(m.objects), [slot](const gameobject& o) { return o.model == slot; });
 }
 
-// Navigation point slots a piece may take: not in use, and no point in use links to them.
-std::vector<int> freenavpts(const gamemap& m)
+} // namespace
+
+std::vector<int> free_navpt_slots(const gamemap& m)
 {
     bool linked[numofnavpts] = {};
     for(const navpt& n : m.navpts)
@@ -104,6 +105,8 @@ std::vector<int> freenavpts(const gamemap& m)
         if(slotfree(m.navpts[i]) && !linked[i]) free.push_back(i);
     return free;
 }
+
+namespace {
 
 // The model table entry for each model path of a piece: the object's own slot where the level's
 // table names the same file there, else the first entry naming it, else a free entry.
@@ -323,7 +326,7 @@ outcome place_piece(gamemap& m, const levelpiece& p, const relocation& t, const 
     std::vector<int> quads = free_slots(m.mapquads);
     std::vector<int> barriers = free_slots(m.barriers);
     std::vector<int> objects = free_slots(m.objects);
-    std::vector<int> navpts = freenavpts(m);
+    std::vector<int> navpts = free_navpt_slots(m);
     std::vector<int> tableentries;
     for(int i = 0; i < numofmodels; ++i)
         if(!m.custommodels[i] && !modelused(m, i)) tableentries.push_back(i);

@@ -75,6 +75,10 @@ struct levelpiece
 // The entries as a piece of the box b. Links to points outside the entries are dropped.
 levelpiece lift_piece(const gamemap& m, const levelentries& e, const worldbox& b);
 
+// Navigation point slots new points may take: not in use, and no point in use links to them (a
+// link left to a point out of use would lead to the new one).
+std::vector<int> free_navpt_slots(const gamemap& m);
+
 // The one way entries enter a level: stamping a cube, a spawn, an object, a paste, a mirrored
 // copy, a piece and an import all come in here. Places a piece into the first free slots
 // (slotfree; navigation points: free ones that no point links to), changed by t from its box's

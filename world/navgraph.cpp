@@ -1,5 +1,5 @@
 // navgraph.cpp: reachability between navigation points, their groups and one-way links, routes,
-// links through walls and items out of reach.
+// links a player cannot walk and items out of reach.
 #include "world/navgraph.h"
 
 #include <algorithm>
@@ -10,35 +10,6 @@
 namespace {
 
 bool inuse(const gamemap& m, int i) { return navpt_in_use(m, i); }
-
-// Where segment a..b meets triangle p0 p1 p2, as the share of the way from a (0..1); false when it
-// misses or runs in the triangle's plane. Its edges count as inside.
-bool segment_meets_triangle(v3dpoint a, v3dpoint b, v3dpoint p0, v3dpoint p1, v3dpoint p2, double& share)
-{
-    const double d[3] = {double(b.x) - a.x, double(b.y) - a.y, double(b.z) - a.z};
-    const double e1[3] = {double(p1.x) - p0.x, double(p1.y) - p0.y, double(p1.z) - p0.z};
-    const double e2[3] = {double(p2.x) - p0.x, double(p2.y) - p0.y, double(p2.z) - p0.z};
-    auto cross = [](const double* u, const double* v, double* out) {
-        out[0] = u[1] * v[2] - u[2] * v[1];
-        out[1] = u[2] * v[0] - u[0] * v[2];
-        out[2] = u[0] * v[1] - u[1] * v[0];
-    };
-    auto dot = [](const double* u, const double* v) { return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]; };
-    double h[3];
-    cross(d, e2, h);
-    double det = dot(e1, h);
-    if(std::fabs(det) < 1e-9) return false;
-    const double s[3] = {double(a.x) - p0.x, double(a.y) - p0.y, double(a.z) - p0.z};
-    double u = dot(s, h) / det;
-    const double edge = 1e-7;
-    if(u < -edge || u > 1 + edge) return false;
-    double q[3];
-    cross(s, e1, q);
-    double v = dot(d, q) / det;
-    if(v < -edge || u + v > 1 + edge) return false;
-    share = dot(e2, q) / det;
-    return share >= 0 && share <= 1;
-}
 
 } // namespace
 
@@ -163,34 +134,10 @@ int nearest_navpt(const gamemap& m, v3dpoint p)
     return best;
 }
 
-bool first_wall_between(const gamemap& m, v3dpoint a, v3dpoint b, int& barrier, v3dpoint& at)
+std::vector<failedlink> failed_links(const gamemap& m, const walkbarriers& b, linkwalks* memo)
 {
-    double nearest = 2;
-    const v3dpoint ends[2] = {a, b};
-    worldbox segment = box_around(ends, 2);
-    for(int i = 0; i < numofbarriers; ++i)
-    {
-        const mapbarrier& w = m.barriers[i];
-        if(!is_wall_barrier(w.type)) continue;
-        const v3dpoint* c = w.corners;
-        if(!box_around(c, 4).overlaps(segment)) continue;
-        double share;
-        for(int k = 0; k < 2; ++k)
-            if(segment_meets_triangle(a, b, c[0], c[k + 1], c[k + 2], share) && share < nearest)
-            {
-                nearest = share;
-                barrier = i;
-            }
-    }
-    if(nearest > 1) return false;
-    at = v3d(a.x + nearest * (double(b.x) - a.x), a.y + nearest * (double(b.y) - a.y),
-             a.z + nearest * (double(b.z) - a.z));
-    return true;
-}
-
-std::vector<blockedlink> blocked_links(const gamemap& m)
-{
-    std::vector<blockedlink> found;
+    std::vector<failedlink> found;
+    linkwalks now;
     for(int i = 0; i < numofnavpts; ++i)
     {
         if(!inuse(m, i)) continue;
@@ -199,13 +146,17 @@ std::vector<blockedlink> blocked_links(const gamemap& m)
         {
             int t = links[k];
             if(!inuse(m, t) || t == i || std::find(links, links + k, t) != links + k) continue;
-            blockedlink b;
-            b.from = i;
-            b.to = t;
-            if(first_wall_between(m, navpt_position(m.navpts[i]), navpt_position(m.navpts[t]), b.barrier, b.at))
-                found.push_back(b);
+            v3dpoint from = navpt_position(m.navpts[i]), to = navpt_position(m.navpts[t]);
+            linkwalk walk;
+            auto known = memo ? memo->known.find({i, t}) : now.known.end();
+            if(memo && known != memo->known.end() && samepoint(known->second.from, from) && samepoint(known->second.to, to))
+                walk = known->second.walk;
+            else walk = walk_link(b, from, to);
+            if(memo) now.known[{i, t}] = linkwalks::entry{from, to, walk};
+            if(!walk.passes()) found.push_back(failedlink{i, t, walk});
         }
     }
+    if(memo) *memo = std::move(now);
     return found;
 }
 
@@ -230,11 +181,11 @@ std::vector<int> unreached_items(const gamemap& m)
     return found;
 }
 
-navfindings find_navigation_problems(const gamemap& m)
+navfindings find_navigation_problems(const gamemap& m, const walkbarriers& b, linkwalks* memo)
 {
     navfindings f;
     f.graph = analyse_navigation(m);
-    f.blocked = blocked_links(m);
+    f.failed = failed_links(m, b, memo);
     f.unreached = unreached_items(m);
     return f;
 }

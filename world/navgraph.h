@@ -1,10 +1,12 @@
 // navgraph.h: the navigation points as the computer players use them: which groups of points are
 // cut off from the rest, which links run one way only, the shortest route between two points, the
-// links that pass through a wall and the items no point leads to.
+// links a player cannot walk and the items no point leads to.
 #pragma once
 
 #include "world/level.h"
+#include "world/walklink.h"
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,18 +46,27 @@ navroute shortest_route(const gamemap& m, int from, int to);
 // The point in use nearest to p, or -1 when none is.
 int nearest_navpt(const gamemap& m, v3dpoint p);
 
-// A link that passes through a wall barrier (types 0, 4 and 5): the first wall met going from its
-// start, and where.
-struct blockedlink
+// A stored link that a player cannot walk (walk_link), and why.
+struct failedlink
 {
     int from = -1, to = -1;
-    int barrier = -1;
-    v3dpoint at;
+    linkwalk walk;
 };
-// Every stored link between points in use (each direction, each once) that a wall blocks.
-std::vector<blockedlink> blocked_links(const gamemap& m);
-// The first wall barrier the segment a..b passes through, nearest to a; false when none does.
-bool first_wall_between(const gamemap& m, v3dpoint a, v3dpoint b, int& barrier, v3dpoint& at);
+// Walks made before, by link, to be used again while the barriers they were walked against stay
+// as they were: a link whose two ends stand where they stood is not walked again.
+struct linkwalks
+{
+    struct entry
+    {
+        v3dpoint from, to;
+        linkwalk walk;
+    };
+    std::map<std::pair<int, int>, entry> known;
+};
+// Every stored link between points in use (each direction, each once) that fails the walk test
+// against the barriers b (gathered from m). With `memo`, walks it knows are not made again, and it
+// keeps the walks of the links of now.
+std::vector<failedlink> failed_links(const gamemap& m, const walkbarriers& b, linkwalks* memo = nullptr);
 
 // Computer players enter the level at spawns and fetch items from their navigation points: a spawn
 // or an item wants a point in use this near.
@@ -70,7 +81,7 @@ std::vector<int> unreached_items(const gamemap& m);
 struct navfindings
 {
     navanalysis graph;
-    std::vector<blockedlink> blocked;
+    std::vector<failedlink> failed;
     std::vector<int> unreached;
 };
-navfindings find_navigation_problems(const gamemap& m);
+navfindings find_navigation_problems(const gamemap& m, const walkbarriers& b, linkwalks* memo = nullptr);

@@ -3,15 +3,14 @@
 #include "world/walker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 
 namespace {
 
 using namespace walkerbuild;
 
-// Heights and distances closer than this count as the same: barriers built on the 10-unit grid
-// meet exactly, and the walker rests exactly on a floor or against a wall.
-const float touch = 1e-3f;
 // Walls are pushed back this far at most in one pass; more passes for corners.
 const int wallpasses = 4;
 
@@ -47,12 +46,100 @@ bool height_at(const walktriangle& t, float x, float z, float& y)
 
 // The highest (or lowest) of the triangles over (x, z) with a height in [low, high]; false when
 // there is none.
-bool heightover(const std::vector<walktriangle>& list, float x, float z, float low, float high, bool highest,
-                float& found)
+// A triangle wider than this many cells goes to the index's wide list; the cells of an index are
+// made larger rather than more than maxcells.
+const int widecells = 16;
+const long maxcells = 1l << 18;
+
+// The cell range of x0 .. x1 along one side of the index, kept within its cells.
+void cellrange(double lo, double hi, double start, double cell, int n, int& first, int& last)
+{
+    double a = std::floor((lo - start) / cell), b = std::floor((hi - start) / cell);
+    if(std::isnan(a) || std::isnan(b)) a = b = 0;
+    first = int(std::clamp(a, 0.0, double(n - 1)));
+    last = int(std::clamp(b, 0.0, double(n - 1)));
+}
+
+walkindex makeindex(const std::vector<walktriangle>& list)
+{
+    walkindex ix;
+    // Cells over the triangles that are not wide.
+    double lox = 1e300, loz = 1e300, hix = -1e300, hiz = -1e300;
+    std::vector<bool> wide(list.size());
+    for(size_t i = 0; i < list.size(); ++i)
+    {
+        const walktriangle& t = list[i];
+        double w = std::max(double(t.high.x) - t.low.x, double(t.high.z) - t.low.z);
+        wide[i] = !(w <= widecells * ix.cell); // NaN too
+        if(wide[i])
+        {
+            ix.wide.push_back(int(i));
+            continue;
+        }
+        lox = std::min(lox, double(t.low.x));
+        loz = std::min(loz, double(t.low.z));
+        hix = std::max(hix, double(t.high.x));
+        hiz = std::max(hiz, double(t.high.z));
+    }
+    if(lox > hix) return ix;
+    double margin = 2 * touch;
+    lox -= margin, loz -= margin, hix += margin, hiz += margin;
+    while((hix - lox) / ix.cell * ((hiz - loz) / ix.cell) > double(maxcells)) ix.cell *= 2;
+    ix.x0 = lox;
+    ix.z0 = loz;
+    ix.nx = int((hix - lox) / ix.cell) + 1;
+    ix.nz = int((hiz - loz) / ix.cell) + 1;
+    ix.cells.resize(size_t(ix.nx) * size_t(ix.nz));
+    for(size_t i = 0; i < list.size(); ++i)
+    {
+        if(wide[i]) continue;
+        const walktriangle& t = list[i];
+        int ax, bx, az, bz;
+        cellrange(t.low.x - margin, t.high.x + margin, ix.x0, ix.cell, ix.nx, ax, bx);
+        cellrange(t.low.z - margin, t.high.z + margin, ix.z0, ix.cell, ix.nz, az, bz);
+        for(int x = ax; x <= bx; ++x)
+            for(int z = az; z <= bz; ++z) ix.cells[size_t(x) * size_t(ix.nz) + size_t(z)].push_back(int(i));
+    }
+    return ix;
+}
+
+// The triangles of an index that may reach into x0 .. x1, z0 .. z1 seen from above, each once and
+// in list order (so that what a look finds does not hang on the index), into b.found.
+const std::vector<int>& near(const walkbarriers& b, const walkindex& ix, float x0, float z0, float x1, float z1)
+{
+    std::vector<int>& found = b.found;
+    found.assign(ix.wide.begin(), ix.wide.end());
+    int lists = found.empty() ? 0 : 1;
+    if(ix.nx > 0 && x1 >= ix.x0 && z1 >= ix.z0 && x0 <= ix.x0 + ix.nx * ix.cell && z0 <= ix.z0 + ix.nz * ix.cell)
+    {
+        int ax, bx, az, bz;
+        cellrange(x0, x1, ix.x0, ix.cell, ix.nx, ax, bx);
+        cellrange(z0, z1, ix.z0, ix.cell, ix.nz, az, bz);
+        for(int x = ax; x <= bx; ++x)
+            for(int z = az; z <= bz; ++z)
+            {
+                const std::vector<int>& c = ix.cells[size_t(x) * size_t(ix.nz) + size_t(z)];
+                if(c.empty()) continue;
+                found.insert(found.end(), c.begin(), c.end());
+                ++lists;
+            }
+    }
+    // Each list is in order already.
+    if(lists > 1)
+    {
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+    }
+    return found;
+}
+
+bool heightover(const walkbarriers& b, const std::vector<walktriangle>& list, const walkindex& ix, float x, float z,
+                float low, float high, bool highest, float& found)
 {
     bool any = false;
-    for(const walktriangle& t : list)
+    for(int i : near(b, ix, x - touch, z - touch, x + touch, z + touch))
     {
+        const walktriangle& t = list[size_t(i)];
         if(t.high.y < low || t.low.y > high) continue;
         float y;
         if(height_at(t, x, z, y) && y >= low && y <= high && (!any || (highest ? y > found : y < found)))
@@ -66,12 +153,12 @@ bool heightover(const std::vector<walktriangle>& list, float x, float z, float l
 
 bool highestfloor(const walkbarriers& b, float x, float z, float low, float high, float& found)
 {
-    return heightover(b.floors, x, z, low, high, true, found);
+    return heightover(b, b.floors, b.floorindex, x, z, low, high, true, found);
 }
 
 bool lowestceiling(const walkbarriers& b, float x, float z, float low, float high, float& found)
 {
-    return heightover(b.ceilings, x, z, low, high, false, found);
+    return heightover(b, b.ceilings, b.ceilingindex, x, z, low, high, false, found);
 }
 
 struct flatpoint
@@ -142,6 +229,17 @@ flatpoint nearestonpolygon(flatpoint c, const flatpoint* poly, int n)
     return best;
 }
 
+// The point of wall t between heights y0 and y1 nearest to c, seen from above; false when no part
+// of the wall lies between those heights.
+bool nearestofwall(const walktriangle& t, float y0, float y1, flatpoint c, flatpoint& q)
+{
+    flatpoint poly[5];
+    int n = slab(t, y0, y1, poly);
+    if(n == 0) return false;
+    q = nearestonpolygon(c, poly, n);
+    return true;
+}
+
 // Pushes the cylinder standing at `feet` out of the walls it overlaps between feet.y + lowcut and
 // its top, each along the line from the wall's nearest point. False when it stays inside a wall
 // (in a sharp corner, or in a wall seen flat from above): the caller keeps the last place.
@@ -151,16 +249,14 @@ bool pushoutofwalls(const walkbarriers& b, v3dpoint& feet, float lowcut)
     for(int pass = 0; pass < wallpasses; ++pass)
     {
         bool inside = false, pushed = false;
-        for(const walktriangle& t : b.walls)
+        for(int i : near(b, b.wallindex, feet.x - radius, feet.z - radius, feet.x + radius, feet.z + radius))
         {
+            const walktriangle& t = b.walls[size_t(i)];
             if(t.high.y <= y0 || t.low.y >= y1 || t.high.x < feet.x - radius || t.low.x > feet.x + radius ||
                t.high.z < feet.z - radius || t.low.z > feet.z + radius)
                 continue;
-            flatpoint poly[5];
-            int n = slab(t, y0, y1, poly);
-            if(n == 0) continue;
-            flatpoint c{feet.x, feet.z};
-            flatpoint q = nearestonpolygon(c, poly, n);
+            flatpoint c{feet.x, feet.z}, q;
+            if(!nearestofwall(t, y0, y1, c, q)) continue;
             float dx = c.x - q.x, dz = c.z - q.z;
             float d = std::sqrt(dx * dx + dz * dz);
             if(d >= radius - touch) continue;
@@ -254,6 +350,8 @@ void substepwalker(walker& w, const walkbarriers& b, float dx, float dz, float d
 walkbarriers gather_walk_barriers(const gamemap& m)
 {
     walkbarriers b;
+    b.floorbox = emptybox();
+    std::set<std::array<float, 12>> seen[lastbarriertype + 1];
     for(int i = 0; i < numofbarriers; ++i)
     {
         const mapbarrier& r = m.barriers[i];
@@ -263,6 +361,11 @@ walkbarriers gather_walk_barriers(const gamemap& m)
         else if(is_wall_barrier(r.type)) list = &b.walls;
         if(!list) continue;
         const v3dpoint* c = r.corners;
+        // A barrier on the corners of one before it (a cube stamped twice, floors laid on one
+        // another) holds the walker no differently: it is left out, so that looks stay short.
+        std::array<float, 12> key;
+        for(int k = 0; k < 4; ++k) std::copy(&c[k].x, &c[k].x + 3, key.begin() + 3 * k);
+        if(!seen[size_t(r.type)].insert(key).second) continue;
         list->push_back(maketriangle(c[0], c[1], c[2], i));
         list->push_back(maketriangle(c[0], c[2], c[3], i));
         if(r.type == barrierfloor)
@@ -271,13 +374,75 @@ walkbarriers gather_walk_barriers(const gamemap& m)
                 b.lowestfloor = b.anyfloor ? std::min(b.lowestfloor, c[k].y) : c[k].y;
                 b.anyfloor = true;
             }
+        if(r.type == barrierfloor)
+            for(int k = 0; k < 4; ++k) b.floorbox.take(c[k]);
     }
+    b.floorindex = makeindex(b.floors);
+    b.wallindex = makeindex(b.walls);
+    b.ceilingindex = makeindex(b.ceilings);
     return b;
 }
 
 bool floor_below(const walkbarriers& b, v3dpoint p, float& height, float within)
 {
     return highestfloor(b, p.x, p.z, within < 0 ? -1e30f : p.y - within, p.y + touch, height);
+}
+
+bool floor_within(const walkbarriers& b, float x, float z, float low, float high, float& height, bool highest)
+{
+    return heightover(b, b.floors, b.floorindex, x, z, low, high, highest, height);
+}
+
+bool ceiling_within(const walkbarriers& b, float x, float z, float low, float high, float& height)
+{
+    return lowestceiling(b, x, z, low, high, height);
+}
+
+std::vector<float> floors_over(const walkbarriers& b, float x, float z, size_t most)
+{
+    std::vector<float> heights;
+    for(int i : near(b, b.floorindex, x - touch, z - touch, x + touch, z + touch))
+    {
+        float y;
+        if(height_at(b.floors[size_t(i)], x, z, y)) heights.push_back(y);
+    }
+    std::sort(heights.begin(), heights.end(), [](float p, float q) { return p > q; });
+    std::vector<float> kept;
+    for(float y : heights)
+    {
+        if(kept.size() >= most) break;
+        if(kept.empty() || kept.back() - y > touch) kept.push_back(y);
+    }
+    return kept;
+}
+
+bool wall_against(const walkbarriers& b, v3dpoint feet, float dx, float dz, int& barrier, v3dpoint& at)
+{
+    float length = std::sqrt(dx * dx + dz * dz);
+    if(!(length > 0)) return false;
+    dx /= length;
+    dz /= length;
+    const float reach = radius + 0.05f;
+    // What lies within a step of the feet is stepped onto: it stops nobody.
+    float y0 = feet.y + stepheight + touch, y1 = feet.y + height - touch;
+    float best = -2;
+    for(int i : near(b, b.wallindex, feet.x - reach, feet.z - reach, feet.x + reach, feet.z + reach))
+    {
+        const walktriangle& t = b.walls[size_t(i)];
+        flatpoint c{feet.x, feet.z}, q;
+        if(!nearestofwall(t, y0, y1, c, q)) continue;
+        float ex = q.x - c.x, ez = q.z - c.z;
+        float d = std::sqrt(ex * ex + ez * ez);
+        if(d > reach) continue;
+        float facing = d > touch ? (ex * dx + ez * dz) / d : 1;
+        if(facing > best)
+        {
+            best = facing;
+            barrier = t.barrier;
+            at = v3d(q.x, feet.y, q.z);
+        }
+    }
+    return best > 0;
 }
 
 walker place_walker(const walkbarriers& b, v3dpoint feet)

@@ -32,6 +32,9 @@ const float jumpheight = 6.5f;
 // reshaped cubes, well under a half cell. Also the drop it follows down without falling, so it
 // walks down stairs and ramps.
 const float stepheight = 3.0f;
+// Heights and distances closer than this count as the same: barriers built on the 10-unit grid
+// meet exactly, and the walker rests exactly on a floor or against a wall.
+const float touch = 1e-3f;
 // A walker this far below the level's lowest floor has fallen through the level.
 const float falldepth = 200.0f;
 // The longest move checked against the barriers at once: a third of the radius, so a thin wall
@@ -48,17 +51,44 @@ struct walktriangle
     int barrier = -1;
 };
 
+// Which triangles of a list lie near a place seen from above, so that a move looks at the few
+// round the walker and not at the whole level: the triangles by square cells of the ground, and
+// those wider than a few cells (a floor of a whole hall, a quad imported from elsewhere) in a list
+// of their own that every look takes in.
+struct walkindex
+{
+    double cell = 8;
+    double x0 = 0, z0 = 0;        // the low corner of cell (0, 0)
+    int nx = 0, nz = 0;
+    std::vector<std::vector<int>> cells; // nx * nz lists of triangles, by x then z
+    std::vector<int> wide;
+};
+
 struct walkbarriers
 {
     std::vector<walktriangle> floors, walls, ceilings;
+    walkindex floorindex, wallindex, ceilingindex;
     bool anyfloor = false;
     float lowestfloor = 0; // the lowest corner of any floor
+    worldbox floorbox;     // round every floor
+    // What one look found, kept to save making it anew at every look.
+    mutable std::vector<int> found;
 };
 
 walkbarriers gather_walk_barriers(const gamemap& m);
 
 // The highest floor under (p.x, p.z) at or below p.y (no more than `within` below, when given), or false.
 bool floor_below(const walkbarriers& b, v3dpoint p, float& height, float within = -1);
+// The highest floor (the lowest, when not `highest`; the lowest ceiling) over (x, z) whose height
+// there lies in low .. high, or false.
+bool floor_within(const walkbarriers& b, float x, float z, float low, float high, float& height, bool highest = true);
+bool ceiling_within(const walkbarriers& b, float x, float z, float low, float high, float& height);
+// Every floor height over (x, z), highest first, heights within a hair of each other once; at most `most`.
+std::vector<float> floors_over(const walkbarriers& b, float x, float z, size_t most);
+// The wall the walker standing at `feet` leans on, towards the horizontal direction (dx, dz): the
+// wall within a hair of its side that lies most that way, above a step from its feet. Its barrier
+// and the point of it nearest the walker's middle, at the walker's feet; false when none is there.
+bool wall_against(const walkbarriers& b, v3dpoint feet, float dx, float dz, int& barrier, v3dpoint& at);
 
 // Where the walker stands (its feet: the middle of the cylinder's base) and how it moves.
 struct walker

@@ -1,6 +1,7 @@
-# problems.sh: the level's problems in the level editor. A link added through a wall of the sample
-# level is drawn red in navigation mode; F1 lists it and Enter flies the camera to look at it; Esc
-# closes the list without quitting; kvl3tool check says the same of the level saved. On the way, the
+# problems.sh: the level's problems in the level editor. A link added up the wall of the sample
+# level's ledge, which a player cannot jump, is drawn red in navigation mode; F1 lists it and Enter
+# flies the camera to look at it; Esc closes the list without quitting; kvl3tool check says the same
+# of the level saved, and nothing of the link back down, a drop a player walks. On the way, the
 # README's picture of the route and the marks.
 source "$(dirname "$0")/leveleditor_lib.sh"
 
@@ -17,7 +18,7 @@ screenshot "$shots/sound.png"
 check "navigation mode shows nothing red on the sound sample" test "$(red "$shots/sound.png")" -eq 0
 
 # Point 2 (15, -3.7, -55) linked both ways to point 10 (35, 6.3, -55) on the ledge behind the wall
-# at x = 20: R at the one, R at the other.
+# at x = 20, ten units high: R at the one, R at the other.
 press Delete; press Delete
 press r
 for _ in $(seq 8); do press Delete; done
@@ -26,7 +27,7 @@ press r
 for _ in $(seq 8); do press Insert; done
 press r
 screenshot "$shots/linked.png"
-check "the link through the wall is drawn red" test "$(red "$shots/linked.png")" -gt 100
+check "the link up the ledge is drawn red" test "$(red "$shots/linked.png")" -gt 100
 
 # The README's picture (docs/navigation.png): the arena from above its near end, with the red link
 # and G's route from point 2 to the point nearest the grid cursor.
@@ -44,7 +45,7 @@ check "Esc closes the list and does not quit" running
 press F1
 press Return
 check "Enter on the first row says the problem" \
-    said "warning: the link from navigation point 2 to 10 passes through wall barrier 191 near 20, -1.2, -55"
+    said "warning: the link from navigation point 2 to 10 meets a ledge of 10 units near 20, -3.7, -55: a player jumps 6.5"
 wait_clock 1 # the camera's flight takes half a second of the editor's clock
 screenshot "$shots/atlink.png"
 check "the camera looks at the red link, in the middle of the view" \
@@ -53,8 +54,9 @@ check "the camera looks at the red link, in the middle of the view" \
 filecommand F2 blocked.map
 (cd "$work" && "$KVL_BUILD_DIR/tool/kvl3tool" check blocked.map) >"$run/check.txt"
 check "kvl3tool check says the same of the saved level" \
-    grep -q -E "^blocked.map:[0-9]+:[0-9]+: warning: the link from navigation point 10 to 2 passes through wall barrier 191 near 20, -1.2, -55$" \
+    grep -q -E "^blocked.map:[0-9]+:[0-9]+: warning: the link from navigation point 2 to 10 meets a ledge of 10 units near 20, -3.7, -55: a player jumps 6.5$" \
     "$run/check.txt"
+check "and nothing of the drop back down" test "$(grep -c "link from navigation point 10 to 2" "$run/check.txt")" -eq 0
 
 quit_editor
 finish

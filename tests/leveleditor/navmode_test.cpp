@@ -129,13 +129,14 @@ TEST_F(navmode, g_shows_the_route_to_the_point_nearest_the_cursor_and_follows_th
 
 TEST_F(navmode, the_marks_are_found_again_when_the_level_changes)
 {
+    floorbarrier(*ed->themap, -10, -10, 40, 20, 0);
     select(0);
     click();
     ed->cursor = v3d(20, 0, 0);
     select(1);
     click();
     ed->themap->connect_navpts(0, 1);
-    EXPECT_TRUE(navigationmarks(*ed).blocked.empty());
+    EXPECT_TRUE(navigationmarks(*ed).failed.empty());
     EXPECT_EQ(navigationmarks(*ed).graph.cutoff.size(), 1u); // 1 does not lead back
 
     // A wall between them: the cube at x 10 .. 20 and its face at x = 10.
@@ -143,8 +144,40 @@ TEST_F(navmode, the_marks_are_found_again_when_the_level_changes)
     ed->cursor = v3d(10, 0, 0);
     click();
     const navfindings& f = navigationmarks(*ed);
-    ASSERT_EQ(f.blocked.size(), 1u);
-    EXPECT_EQ(f.blocked[0].from, 0);
-    EXPECT_FLOAT_EQ(f.blocked[0].at.x, 10);
-    EXPECT_EQ(ed->themap->barriers[f.blocked[0].barrier].type, barrierwall);
+    ASSERT_EQ(f.failed.size(), 1u);
+    EXPECT_EQ(f.failed[0].from, 0);
+    EXPECT_NEAR(f.failed[0].walk.at.x, 10, 1e-3);
+    EXPECT_EQ(ed->themap->barriers[f.failed[0].walk.barrier].type, barrierwall);
+}
+
+// N builds the navigation in one step of the history, the point placed before taking part;
+// Shift+N builds it anew, one step again; a level without a floor is left as it is.
+TEST_F(navmode, n_builds_the_navigation_in_one_step_and_shift_n_anew)
+{
+    press({KEY_N});
+    EXPECT_EQ(ed->shell.status.text, "No floor to build navigation on: nothing changed");
+    EXPECT_FALSE(ed->shell.changes.canundo());
+
+    floorbarrier(*ed->themap, 0, 0, 40, 20, 0);
+    ed->themap->place_navpt(5, v3d(7, eyeheight, 7));
+    frame(); // the floor and the point: a step of their own
+    press({KEY_N});
+    size_t built = used_slots(ed->themap->navpts).size();
+    EXPECT_EQ(built, 8u); // a point in each of the eight cells, point 5 standing for its own
+    EXPECT_EQ(ed->shell.status.text.rfind("Navigation built: 7 points, ", 0), 0u) << ed->shell.status.text;
+    EXPECT_NE(point(5).links[0], -1);
+
+    hold(KEY_LSHIFT);
+    press({KEY_N});
+    release(KEY_LSHIFT);
+    EXPECT_EQ(used_slots(ed->themap->navpts).size(), 8u);
+    EXPECT_FLOAT_EQ(point(5).x, 15) << "replaced: the new points fill the first slots, row by row";
+
+    press({KEY_LCONTROL, KEY_Z});
+    EXPECT_EQ(ed->shell.status.text, "Undone: build navigation anew");
+    EXPECT_EQ(used_slots(ed->themap->navpts).size(), built);
+    press({KEY_LCONTROL, KEY_Z});
+    EXPECT_EQ(used_slots(ed->themap->navpts), std::vector<int>{5});
+    EXPECT_EQ(point(5).links[0], -1);
+    EXPECT_EQ(ed->themap->barriers[0].type, barrierfloor) << "only the points went back";
 }

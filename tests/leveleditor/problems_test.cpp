@@ -18,10 +18,11 @@ protected:
             if(list()->rows[i].text.find(what) != std::string::npos) return int(i);
         return -1;
     }
-    // Points 0 and 1 two cells apart along x, linked both ways, and a cube between them whose
-    // face at x = 10 is a wall.
+    // Points 0 and 1 two cells apart along x over one floor, linked both ways, and a cube between
+    // them whose face at x = 10 is a wall.
     void blockedlink()
     {
+        floorbarrier(*ed->themap, -10, -10, 40, 20, 0);
         ed->editmode = modenavpts;
         ed->cursor = v3d(0, 0, 0);
         click();
@@ -42,7 +43,7 @@ TEST_F(problems, f1_lists_a_blocked_link_and_enter_looks_at_it_from_twenty_units
     blockedlink();
     press({KEY_F1});
     ASSERT_NE(list(), nullptr);
-    int r = row("the link from navigation point 0 to 1 passes through wall barrier");
+    int r = row("the link from navigation point 0 to 1 is blocked by wall barrier");
     ASSERT_GE(r, 0);
     EXPECT_EQ(list()->rows[size_t(r)].level, severity::warning);
     EXPECT_NE(list()->rows[size_t(r)].where.find("at 10, 6.3, 5"), std::string::npos) << list()->rows[size_t(r)].where;

@@ -27,13 +27,13 @@ TEST(check, command_line_summary_json_and_exit_status)
     EXPECT_EQ(r.out, "good.map: 0 errors, 0 warnings\n");
     r = run({"check", "bad.map", "good.map"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("bad.map:6:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("bad.map:10:"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("bad.map: 1 error, 0 warnings\ngood.map: 0 errors, 0 warnings\n"), std::string::npos) << r.out;
     r = run({"check", "--as", "level", "short.level"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("short.level:1:5: error: the file ends early, in quad 0, corner 0, y"), std::string::npos) << r.out;
     r = run({"check", "--json", "bad.map", "missing.mdl"});
-    EXPECT_NE(r.out.find("{\"file\":\"bad.map\",\"line\":6,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("{\"file\":\"bad.map\",\"line\":10,"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"severity\":\"error\",\"message\":\"object 0: model 250 is outside the model table (0 to 199)\"}"),
               std::string::npos) << r.out;
     EXPECT_NE(r.out.find("{\"file\":\"missing.mdl\",\"severity\":\"error\",\"message\":\"cannot open the file\"}"),
@@ -54,6 +54,7 @@ TEST(check, the_starter_content_is_sound)
                      content + "/models/dude.mdl", content + "/models/skybox.mdl"});
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out.find(": error:"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(": warning:"), std::string::npos) << r.out;
 }
 
 } // namespace

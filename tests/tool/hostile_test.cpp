@@ -51,6 +51,7 @@ TEST(hostile, every_command_names_the_place_of_a_fault)
         {{"check", "cut.map"}, level},
         {{"plan", "cut.map", "-o", "plan.png"}, level + "; what was read is drawn"},
         {{"thumbnail", "cut.map", "-o", "level.png"}, level},
+        {{"nav", "cut.map"}, level},
     };
     for(const command& c : commands)
     {
@@ -58,6 +59,48 @@ TEST(hostile, every_command_names_the_place_of_a_fault)
         EXPECT_EQ(r.status, 1) << c.args[0];
         EXPECT_NE(says(r).find(c.want + "\n"), std::string::npos) << c.args[0] << ":\n" << says(r);
     }
+}
+
+// Levels whose navigation would take the walk test or the builder for ever: a floor of a million
+// units with links across it, 500 floors on one another under a full graph of 200 points with ten
+// links each, points standing in a wall and links to points out of use. Each command ends, saying
+// what it found; nav refuses what it cannot cover and writes nothing then.
+TEST(hostile, navigation_of_hostile_levels_ends_with_its_reason)
+{
+    workfolder w;
+    auto full = [](gamemap& m, float spacing) {
+        for(int i = 0; i < numofnavpts; ++i) m.place_navpt(i, v3d((i % 20) * spacing, eyeheight, (i / 20) * spacing));
+        for(int i = 0; i < numofnavpts; ++i)
+            for(int k = 1; k <= numoflinks; ++k) m.navpts[i].links[k - 1] = (i + k * 7) % numofnavpts;
+    };
+    auto wide = std::make_unique<gamemap>();
+    floorbarrier(*wide, -5e5f, -5e5f, 5e5f, 5e5f, 0);
+    full(*wide, 5e4f);
+    wide->place_spawn(v3d(0, eyeheight, 0));
+    writefile("wide.map", leveltext(*wide));
+    toolrun r = run({"check", "wide.map"});
+    EXPECT_EQ(r.status, 0) << says(r);
+    EXPECT_NE(r.out.find("links over 1000 units are not walked"), std::string::npos) << r.out;
+    r = run({"nav", "--replace", "wide.map"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("wide.map: error: Navigation not built: the floors span 1000000 x 1000000 units"), std::string::npos)
+        << r.err;
+    EXPECT_FALSE(std::filesystem::exists("wide.map.bak"));
+
+    auto stacked = std::make_unique<gamemap>();
+    while(floorbarrier(*stacked, -10, -10, 200, 100, 0) >= 0) {}
+    full(*stacked, 10);
+    stacked->place_navpt(3, v3d(30, eyeheight, 0)); // in the wall below
+    stacked->barriers[0] = mapbarrier{{v3d(30, 0, -10), v3d(30, 0, 10), v3d(30, 20, 10), v3d(30, 20, -10)}, barrierwall};
+    stacked->navpts[5].links[0] = 250;
+    stacked->navpts[6].type = -1; // out of use, and linked to
+    writefile("stacked.map", leveltext(*stacked));
+    r = run({"check", "stacked.map"});
+    EXPECT_EQ(r.status, 1) << says(r);
+    EXPECT_NE(r.out.find("link to 250 is outside the navigation points"), std::string::npos) << r.out;
+    r = run({"nav", "--replace", "stacked.map"});
+    EXPECT_EQ(r.status, 0) << says(r);
+    EXPECT_NE(r.out.find("Navigation built: "), std::string::npos) << r.out;
 }
 
 // A device or a pipe would give bytes for ever (or wait for a writer); a file far beyond any

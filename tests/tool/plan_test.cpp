@@ -82,8 +82,8 @@ TEST(plan, floors_points_and_islands_where_they_are)
     EXPECT_EQ(run({"plan", "none.map", "-o", "x.png"}).status, 1);
 }
 
-// What computer players cannot do: a link through a wall in red with a cross where it meets the
-// wall, an item no point leads to ringed in yellow.
+// What computer players cannot do: a link a player cannot walk (a wall between its points) in red
+// with a cross where the walk failed, an item no point leads to ringed in yellow.
 TEST(plan, blocked_links_and_unreached_items_are_marked)
 {
     workfolder w;
@@ -95,6 +95,7 @@ TEST(plan, blocked_links_and_unreached_items_are_marked)
     m->place_navpt(1, v3d(60, 6, 50));
     m->connect_navpts(0, 1);
     m->connect_navpts(1, 0);
+    floorbarrier(*m, 0, 0, 100, 100, 0);
     mapbarrier& wall = m->barriers[5];
     wall.type = barrierwall;
     wall.corners[0] = v3d(40, 0, 30), wall.corners[1] = v3d(40, 0, 70);

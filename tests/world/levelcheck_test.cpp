@@ -85,13 +85,13 @@ TEST(levelcheck, levels_outside_the_rules_and_as_arenas)
 
 // The findings computer players care about, each at the field that makes it (a link at its
 // slot, an item at its model), with the place in the level it points at.
-TEST(levelcheck, links_through_walls_and_items_no_point_leads_to)
+TEST(levelcheck, links_a_player_cannot_walk_and_items_no_point_leads_to)
 {
     workfolder w;
     const rootfolder root;
     std::filesystem::create_directory("models");
     writemodel("models/box.mdl", {quad(v3d(0, 0, 0), v3d(1, 0, 0), v3d(1, 1, 0), v3d(0, 1, 0))});
-    auto m = arena(); // points 0 and 1 at 5, 6, 5 and 15, 6, 5, linked both ways
+    auto m = arena(); // points 0 and 1 at 5, 6, 5 and 15, 6, 5 over one floor, linked both ways
     mapbarrier& wall = m->barriers[4];
     wall.type = barrierwall;
     wall.corners[0] = v3d(10, 0, 0), wall.corners[1] = v3d(10, 0, 10);
@@ -112,9 +112,9 @@ TEST(levelcheck, links_through_walls_and_items_no_point_leads_to)
                        "warning: object 12 (health) has no navigation point within 20 units: computer players will "
                        "not fetch it\n" +
                        place(text, "|1," + nolinks + "5,6,5,") +
-                       "warning: the link from navigation point 0 to 1 passes through wall barrier 4 near 10, 6, 5\n" +
+                       "warning: the link from navigation point 0 to 1 is blocked by wall barrier 4 near 10, 6.3, 5\n" +
                        place(text, "|0," + nolinks + "15,6,5,") +
-                       "warning: the link from navigation point 1 to 0 passes through wall barrier 4 near 10, 6, 5\n";
+                       "warning: the link from navigation point 1 to 0 is blocked by wall barrier 4 near 10, 6.3, 5\n";
     EXPECT_EQ(messages(r), want);
     ASSERT_EQ(r.messages.size(), 3u);
     const checkmessage& fetch = r.messages[0];
@@ -129,7 +129,7 @@ TEST(levelcheck, links_through_walls_and_items_no_point_leads_to)
         EXPECT_EQ(link.index, int(k) - 1);
         EXPECT_TRUE(link.placed);
         EXPECT_FLOAT_EQ(link.place[0], 10);
-        EXPECT_FLOAT_EQ(link.place[1], 6);
+        EXPECT_FLOAT_EQ(link.place[1], eyeheight);
         EXPECT_FLOAT_EQ(link.place[2], 5);
     }
 }

@@ -1,6 +1,8 @@
-// navgraph_test.cpp: routes along the navigation links, links through walls and items no point
-// leads to.
+// navgraph_test.cpp: routes along the navigation links, links a player cannot walk and items no
+// point leads to.
 #include "world/navgraph.h"
+
+#include "tests/support/records.h"
 
 #include <gtest/gtest.h>
 
@@ -43,16 +45,6 @@ std::unique_ptr<gamemap> graph(const std::vector<v3dpoint>& points, const std::v
     return m;
 }
 
-void wall(gamemap& m, int slot, float x, float z0, float z1, float y0, float y1, int type = barrierwall)
-{
-    mapbarrier& b = m.barriers[slot];
-    b.type = type;
-    b.corners[0] = v3d(x, y0, z0);
-    b.corners[1] = v3d(x, y0, z1);
-    b.corners[2] = v3d(x, y1, z1);
-    b.corners[3] = v3d(x, y1, z0);
-}
-
 } // namespace
 
 TEST(navgraph, shortest_route_by_length)
@@ -86,61 +78,49 @@ TEST(navgraph, the_nearest_point_in_use)
     EXPECT_EQ(nearest_navpt(gamemap(), v3d(0, 0, 0)), -1);
 }
 
-TEST(navgraph, links_through_walls)
+// The links a player cannot walk: each direction on its own, a link stored twice once, and a
+// walk made before is not made again while its ends and the barriers stay.
+TEST(navgraph, links_a_player_cannot_walk)
 {
-    // Points 0 and 1 on either side of a wall at x = 10; points 2 and 3 on either side of a low
-    // wall (a step's riser) the link passes over; 4 and 5 beside the wall's end.
-    auto m = graph({v3d(5, 6.3f, 5), v3d(15, 6.3f, 5), v3d(5, 6.3f, 40), v3d(15, 6.3f, 40), v3d(5, 6.3f, 25),
-                    v3d(15, 6.3f, 25)},
-                   {{0, 1}, {1, 0}, {0, 1}, {2, 3}, {4, 5}});
-    wall(*m, 7, 10, 0, 20, 0, 10);
-    wall(*m, 8, 10, 30, 50, 0, 5);
-    wall(*m, 9, 10, -10, 20, 0, 10, barrierfloor); // not a wall
-    std::vector<blockedlink> b = blocked_links(*m);
-    ASSERT_EQ(b.size(), 2u); // 0 -> 1 once though stored twice, and 1 -> 0
-    EXPECT_EQ(b[0].from, 0);
-    EXPECT_EQ(b[0].to, 1);
-    EXPECT_EQ(b[0].barrier, 7);
-    EXPECT_FLOAT_EQ(b[0].at.x, 10);
-    EXPECT_FLOAT_EQ(b[0].at.y, 6.3f);
-    EXPECT_FLOAT_EQ(b[0].at.z, 5);
-    EXPECT_EQ(b[1].from, 1);
-    EXPECT_EQ(b[1].to, 0);
+    // Points 0 and 1 on either side of a wall at x = 10 over one floor; 2 and 3 at its open end.
+    auto m = graph({v3d(5, 6.3f, 5), v3d(15, 6.3f, 5), v3d(5, 6.3f, 40), v3d(15, 6.3f, 40)},
+                   {{0, 1}, {1, 0}, {0, 1}, {2, 3}});
+    floorbarrier(*m, 0, 0, 20, 50, 0);
+    int wall = wallbarrier(*m, 10, 0, 10, 20, 0, 10);
+    walkbarriers b = gather_walk_barriers(*m);
+    std::vector<failedlink> f = failed_links(*m, b);
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].from, 0);
+    EXPECT_EQ(f[0].to, 1);
+    EXPECT_EQ(int(f[0].walk.end), int(walkend::wall));
+    EXPECT_EQ(f[0].walk.barrier, wall);
+    EXPECT_NEAR(f[0].walk.at.x, 10, 1e-3);
+    EXPECT_EQ(f[1].from, 1);
+    EXPECT_EQ(f[1].to, 0);
 
     // The red and plain quad barriers kept from elsewhere stop players as walls do.
-    m->barriers[7].type = barrierred;
-    EXPECT_EQ(blocked_links(*m).size(), 2u);
-    m->barriers[7].type = barrierceiling;
-    EXPECT_TRUE(blocked_links(*m).empty());
-}
+    m->barriers[wall].type = barrierred;
+    EXPECT_EQ(failed_links(*m, gather_walk_barriers(*m)).size(), 2u);
+    m->barriers[wall].type = barrierceiling;
+    EXPECT_TRUE(failed_links(*m, gather_walk_barriers(*m)).empty());
 
-TEST(navgraph, the_first_wall_met_from_the_start)
-{
-    auto m = std::make_unique<gamemap>();
-    wall(*m, 3, 20, -10, 10, 0, 10);
-    wall(*m, 4, 10, -10, 10, 0, 10);
-    int barrier = -1;
-    v3dpoint at;
-    ASSERT_TRUE(first_wall_between(*m, v3d(0, 5, 0), v3d(30, 5, 0), barrier, at));
-    EXPECT_EQ(barrier, 4);
-    ASSERT_TRUE(first_wall_between(*m, v3d(30, 5, 0), v3d(0, 5, 0), barrier, at));
-    EXPECT_EQ(barrier, 3);
-    EXPECT_FLOAT_EQ(at.x, 20);
+    // What the memo knows is taken as it is: a walk it holds for 2 -> 3 is used while 2 and 3 stay
+    // where they are, and walked again once 3 moves.
+    m->barriers[wall].type = barrierwall;
+    linkwalks memo;
+    EXPECT_EQ(failed_links(*m, b, &memo).size(), 2u);
+    EXPECT_EQ(memo.known.size(), 3u);
+    memo.known[{2, 3}].walk.end = walkend::stops;
+    EXPECT_EQ(failed_links(*m, b, &memo).size(), 3u);
+    m->navpts[3].x = 16;
+    EXPECT_EQ(failed_links(*m, b, &memo).size(), 2u);
 }
 
 TEST(navgraph, items_without_a_point_within_reach)
 {
     auto m = graph({v3d(0, 6.3f, 0)}, {});
     setweapons();
-    auto item = [&](int subtype, v3dpoint p) {
-        gameobject o;
-        set_as_default(o);
-        o.kind = kinditem;
-        o.subtype = subtype;
-        o.model = 54;
-        o.pos = p;
-        EXPECT_TRUE(m->place_object(o));
-    };
+    auto item = [&](int subtype, v3dpoint p) { EXPECT_TRUE(placeitem(*m, subtype, p)); };
     item(healthitem, v3d(0, 0, 18.9f));    // 0: on the floor, 18.9 along and 6.3 below: 19.92 away
     item(healthitem, v3d(0, 0, 19.1f));    // 1: 20.11 away
     item(firstflagitem, v3d(30, 0, 0));    // 2: far

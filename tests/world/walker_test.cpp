@@ -2,6 +2,8 @@
 // walls, ceilings and holes.
 #include "world/walker.h"
 
+#include "tests/support/records.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,46 +15,17 @@ using namespace walkerbuild;
 
 const double framestep = 0.02;
 
-// A floor barrier over x0..x1, z0..z1 at height y.
 void floorquad(gamemap& m, float x0, float z0, float x1, float z1, float y, int type = barrierfloor)
 {
-    for(mapbarrier& b : m.barriers)
-        if(b.type < 0)
-        {
-            b.type = type;
-            b.corners[0] = v3d(x0, y, z0);
-            b.corners[1] = v3d(x1, y, z0);
-            b.corners[2] = v3d(x1, y, z1);
-            b.corners[3] = v3d(x0, y, z1);
-            return;
-        }
+    floorbarrier(m, x0, z0, x1, z1, y, type);
 }
 
-// A wall barrier standing on the line (x0, z0)..(x1, z1) from height y0 to y1.
 void wallquad(gamemap& m, float x0, float z0, float x1, float z1, float y0, float y1)
 {
-    for(mapbarrier& b : m.barriers)
-        if(b.type < 0)
-        {
-            b.type = barrierwall;
-            b.corners[0] = v3d(x0, y0, z0);
-            b.corners[1] = v3d(x1, y0, z1);
-            b.corners[2] = v3d(x1, y1, z1);
-            b.corners[3] = v3d(x0, y1, z0);
-            return;
-        }
+    wallbarrier(m, x0, z0, x1, z1, y0, y1);
 }
 
-// A block one cell across at (x, 0, z), `height` high, stamped as a designer makes a step: the
-// edit cube with its top lowered and made a floor, its four sides walls, no bottom.
-void block(gamemap& m, float x, float z, float height)
-{
-    v3dcube c = default_cube();
-    movevertices(c.vertices, 4, 0, height - 10, 0);
-    c.barrier[4] = barrierfloor;
-    c.texture[2] = -1;
-    ASSERT_TRUE(m.stamp_cube(v3d(x, 0, z), c));
-}
+void block(gamemap& m, float x, float z, float height) { ASSERT_TRUE(stampblock(m, x, z, height)); }
 
 // The ground: a floor over x -20 .. 60, z -20 .. 30 at height 0.
 void ground(gamemap& m) { floorquad(m, -20, -20, 60, 30, 0); }
