@@ -23,7 +23,8 @@ void drawhud(const leveleditor& ed);
 // Walking: the walk's heads-up lines (playdraw.cpp).
 void drawwalkview(const leveleditor& ed);
 // Navigation mode's marks over the points and links: cut-off points orange, links through a wall
-// red, rings round items no point leads to, and the route G shows with its length.
+// red, rings round items no point leads to, and the route G shows (its length is written with the
+// numbers, hudlines).
 void drawnavmarks(leveleditor& ed);
 // Model `model` of the roster small in the tile, turning, seen from a little above.
 void drawmodeltile(int model, const tilebox& box);

@@ -56,7 +56,7 @@ readmeshots=${KVL_SHOT_DIR:-}
 unset KVL_SHOT_DIR
 
 prepare_work
-start_editor
+start_editor_at_eye_level
 check "the level editor opens its window" test -n "$program_pid"
 
 # The level: the default cube stamped in the first cell, an object standing in it, a spawn and
