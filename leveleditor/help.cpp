@@ -13,10 +13,9 @@ struct helpentry
     const char* text;
 };
 
-// The file commands close every mode's list, from the given height down; F1's list of the level's
-// problems with them, where the lines leave room on the right.
-const char* const filelines[] = {"(F2/F3) Save / Load Level, (F1) Problems", "(F5/F6) Load / Unload Skybox",
-                                 "(F7) Load Texture Set", "(F9/F10) Save / Load Cubes"};
+// The file commands close every mode's list, from the given height down.
+const char* const filelines[] = {"(F2/F3) Save / Load Level", "(F5/F6) Load / Unload Skybox", "(F7) Load Texture Set",
+                                 "(F9/F10) Save / Load Cubes"};
 
 void add(std::vector<hudline>& lines, float y, const std::string& text)
 {
@@ -24,7 +23,8 @@ void add(std::vector<hudline>& lines, float y, const std::string& text)
 }
 
 // After them one line of the keys every mode shares: the mode's browser (when it has one),
-// removal, undo and redo.
+// removal, undo and redo, and F1's list of the level's problems (at the foot, where the line has
+// room; at the top it would run into the numbers).
 void addfilelines(std::vector<hudline>& lines, float top, const char* browser = nullptr)
 {
     float y = top;
@@ -33,8 +33,8 @@ void addfilelines(std::vector<hudline>& lines, float top, const char* browser = 
         add(lines, y, text);
         y -= 0.1f;
     }
-    add(lines, y, browser ? std::string("(Tab) ") + browser + ", (Bksp) Remove, (Ctrl+Z/Y) Undo"
-                          : std::string("(Backspace) Remove, (Ctrl+Z/Y) Undo / Redo"));
+    add(lines, y, browser ? std::string("(Tab) ") + browser + ", (Bksp) Remove, (Ctrl+Z/Y) Undo, (F1) Problems"
+                          : std::string("(Backspace) Remove, (Ctrl+Z/Y) Undo / Redo, (F1) Problems"));
 }
 
 void cubelines(const leveleditor& ed, std::vector<hudline>& lines)

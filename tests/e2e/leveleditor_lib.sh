@@ -11,15 +11,17 @@ start_editor()
     wait_window "$editortitle"
 }
 
-# start_editor_at_eye_level: a new level saved as eyelevel.map and the editor started again on it:
-# a level opened at start is seen from eye height over the origin, (0, 0, 5) looking along -z,
-# where the tests that fly to what they stamped and look at it begin (a new level is seen from
-# above).
+# start_editor_at_eye_level: the editor started on an empty level, eyelevel.map (a new level saved
+# by a first start when $work has none): a level opened at start is seen from eye height over the
+# origin, (0, 0, 5) looking along -z, where the tests that fly to what they stamped and look at it
+# begin (a new level is seen from above).
 start_editor_at_eye_level()
 {
-    start_editor
-    filecommand F2 eyelevel.map
-    quit_editor
+    if [ ! -f "$work/eyelevel.map" ]; then
+        start_editor
+        filecommand F2 eyelevel.map
+        quit_editor
+    fi
     start_editor eyelevel.map
 }
 

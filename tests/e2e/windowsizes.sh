@@ -3,7 +3,12 @@
 # from above; the texture browser's click, the stamp at the grid cursor, the selection box, F1's
 # rows and the model editor's corners land where the pointer and the cursor are (the saved files
 # say so); the heads-up text shows whole at each size (the pictures are kept in the run's shots).
+# The README's picture of a large window, the sample level from a new level's view with the keys
+# shown, goes to $KVL_SHOT_DIR when it is set (scripts/readme-shots.sh).
 source "$(dirname "$0")/leveleditor_lib.sh"
+
+readmeshots=${KVL_SHOT_DIR:-}
+unset KVL_SHOT_DIR
 
 # fx <expression>: a number worked out with awk, to the nearest whole ("fx '640 + 128 * 1.5'").
 fx() { awk "BEGIN { v = $1; printf \"%d\", (v < 0 ? v - 0.5 : v + 0.5) }"; }
@@ -149,4 +154,14 @@ for size in 1280x960 1600x900; do
         test "$(lit_pixels "$shotm" "$((w / 10))x$((h / 10))+$((w - w / 10 - w / 80))+$((h / 30))")" -gt $((w * h / 200))
     work=$work_level
 done
+
+# The README's picture: F3 of the sample level in a new level's view, from above, with the keys.
+start_editor --window 1600x900
+filecommand F3 sample.map
+check "the sample level loads in the large window" said "Loaded sample.map"
+press space
+shot leveleditor-large
+check "it shows the lit level" test "$(mean_brightness "$shots/leveleditor-large.png")" -gt 60
+[ -n "$readmeshots" ] && mkdir -p "$readmeshots" && cp "$shots/leveleditor-large.png" "$readmeshots/"
+quit_editor
 finish
