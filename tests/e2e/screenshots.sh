@@ -18,8 +18,8 @@ readme_shot()
 }
 
 prepare_work
-start_editor sample.map   # at eye height over its origin
-check "the sample is loaded" eventually "$patience" said "Loaded sample.map"
+start_editor
+press F3; type_name sample.map
 press End                 # object mode: the item to place stands at the cursor
 press 4
 wait_clock 0.5            # and turns: half a second of its animation
