@@ -30,8 +30,9 @@ problem_row()
     ty=$(fx "(1 - (0.74 - 0.068 * ($1 + 0.5))) / 2 * $win_h")
 }
 
-# model_point <x> <y>: where the model editor's cursor is at model x, y (z 0), in $tx, $ty: the
-# window spans 10 units up and down, and as many more across as it is wider than 4:3.
+# model_point <x> <y>: where the model editor's cursor is at model x, y (z 0), in $tx, $ty: a 4:3
+# window spans 10 units each way, a wider one as many more across as it is wider (a taller one up
+# and down).
 model_point()
 {
     local wide="($win_w * 3 > $win_h * 4)"
