@@ -1,5 +1,5 @@
 // barewindow.cpp: the yardstick of start-up: the libraries started and an OpenGL display opened as
-// both editors open theirs (the full screen, else an 800 x 600 window), one frame cleared to grey
+// both editors open theirs (the largest usual window that fits the desktop), one frame cleared to grey
 // and shown; nothing read, no texture or font made. Ends with Esc or when killed.
 #include "core/display.h"
 
@@ -9,10 +9,9 @@
 
 int main()
 {
-    screenwin = false;
     startlibraries("kvlbench_barewindow");
     requestglcontext();
-    opendisplay("KVL bare window");
+    opendisplay("KVL bare window", displaychoice{});
     glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
     while(!key[KEY_ESC])
     {

@@ -407,10 +407,9 @@ int main(int argc, char** argv)
     benchwork work;
     if(!work.ready()) return 1;
 
-    screenwin = true;
     startlibraries("kvlbench_frame");
     requestglcontext();
-    opendisplay("kvlbench_frame");
+    opendisplay("kvlbench_frame", displaychoice{displaychoice::window, 800, 600}); // the figures' window
     allegroGLinit();
     make_waiting_textures(numoftextures); // every frame measured draws with textures already made
     clear_all_animations();

@@ -1,6 +1,9 @@
-// commandline.h: the two options every program answers (--help, --version) before it opens a window.
+// commandline.h: the options every program answers (--help, --version) before it opens a window,
+// and the editors' own: the file to open and the window to open it in.
 // Every program shows the one version of the content tools, the CMake project's.
 #pragma once
+
+#include "core/screen.h"
 
 #include <string>
 
@@ -14,7 +17,11 @@ struct programinfo
 // help2man reads the manual pages' version from.
 std::string versionline(const std::string& name);
 
-// Answers --help and --version on stdout and returns 0. With `file` given, one argument that is
-// not an option is a file to open: it goes there and -1 is returned, as for no argument at all
-// (the program starts as usual). Anything else gets the usage on stderr and 2.
-int handlecommandline(int argc, char** argv, const programinfo& info, std::string* file = nullptr);
+// Answers --help and --version (each given alone) on stdout and returns 0; the help of a program
+// that takes `display` ends with the window options. With `file` given, one
+// argument that is not an option is a file to open: it goes there. With `display` given, the
+// options --window WIDTHxHEIGHT (or --window=WIDTHxHEIGHT) and --fullscreen, at most one of them,
+// go there. Then -1 is returned, as for no argument at all (the program starts as usual). Anything
+// else gets the usage on stderr and 2.
+int handlecommandline(int argc, char** argv, const programinfo& info, std::string* file = nullptr,
+                      displaychoice* display = nullptr);

@@ -11,6 +11,7 @@
 #include <alleggl.h>
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
@@ -81,11 +82,16 @@ namespace {
 void followpointer() { enable_hardware_cursor(); }
 } // namespace
 
-void opendisplay(const std::string& title)
+void opendisplay(const std::string& title, const displaychoice& choice)
 {
     set_window_title(title.c_str());
+    int desktopwidth = 0, desktopheight = 0;
+    if(get_desktop_resolution(&desktopwidth, &desktopheight) != 0) desktopwidth = desktopheight = 0;
+    chosensize(choice, desktopwidth, desktopheight, screenx, screeny);
+    screenwin = choice.how != displaychoice::fullscreen;
     if(!screenwin)
     {
+        // The desktop's own size: the monitor keeps its mode.
         if(set_gfx_mode(GFX_OPENGL_FULLSCREEN, screenx, screeny, 0, 0) == 0)
         {
             followpointer();
@@ -134,9 +140,54 @@ void setupview()
 {
     glCullFace(GL_BACK);
     glEnable(GL_CULL_FACE);
+    sceneview();
+}
+
+void sceneview()
+{
+    viewextent e = sceneextent();
     glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-e.right, e.right, -e.top, e.top, 1, 1000);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+namespace {
+
+// The heads-up view's projection, moved by whole pixels across and up: a move in front of the
+// frustum moves every point by the same share of the window, whatever the model-view matrix holds.
+void hudprojection(int dx = 0, int dy = 0)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if(dx || dy) glTranslatef(2.0f * float(dx) / float(screenx), 2.0f * float(dy) / float(screeny), 0);
     glFrustum(-1, 1, -1, 1, 1, 1000);
     glMatrixMode(GL_MODELVIEW);
+}
+
+} // namespace
+
+hudview::hudview()
+{
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    hudprojection();
+    glPushMatrix();
+}
+
+hudview::hudview(float x, float y, float z) : hudview()
+{
+    hudscale s = hudtextscale();
+    glTranslatef(x, y, z);
+    glScalef(s.x, s.y, 1);
+}
+
+hudview::~hudview()
+{
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
 }
 
 void setuptextureformat()
@@ -158,9 +209,7 @@ void make_allegro_fnt(float scale)
     allegro_fnt_scale = scale;
 }
 
-namespace {
-
-void printtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text, bool ontop)
+void hudtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text)
 {
     if(!f) return;
     // The font texture's empty texels would otherwise show as dark boxes around the letters.
@@ -168,29 +217,30 @@ void printtext(const FONT* f, float x, float y, float z, int r, int g, int b, co
     glEnable(GL_ALPHA_TEST);
     // Heads-up text lies on the near plane, where the level's own nearest quads can reach the same
     // depth; it passes whatever is there and still writes its depth, so it stays in front.
-    if(ontop) glDepthFunc(GL_ALWAYS);
-    allegro_gl_printf(f, x, y, z, makecol(r, g, b), "%s", text.c_str());
+    glDepthFunc(GL_ALWAYS);
+    hudview place(x, y, z);
+    // The outline: the text in black moved by whole pixels left, right, up and down. Four copies
+    // cost little more than half of eight, which would fill the corners too: text is the dearest
+    // thing a frame draws.
+    int reach = std::max(1, int(std::lround(hudtextscale().size)));
+    const int around[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for(const int* d : around)
+    {
+        hudprojection(d[0] * reach, d[1] * reach);
+        allegro_gl_printf(f, 0, 0, 0, makecol(0, 0, 0), "%s", text.c_str());
+    }
+    hudprojection();
+    allegro_gl_printf(f, 0, 0, 0, makecol(r, g, b), "%s", text.c_str());
     glPopAttrib();
-}
-
-} // namespace
-
-void hudtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text)
-{
-    printtext(f, x, y, z, r, g, b, text, true);
-}
-
-void hudtextshadowed(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text)
-{
-    // The view spans -|z| .. |z| across the screen at depth z.
-    float dx = 2.0f * std::fabs(z) / float(screenx), dy = 2.0f * std::fabs(z) / float(screeny);
-    printtext(f, x + dx, y - dy, z, 0, 0, 0, text, true);
-    printtext(f, x, y, z, r, g, b, text, true);
 }
 
 void worldtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text)
 {
-    printtext(f, x, y, z, r, g, b, text, false);
+    if(!f) return;
+    glPushAttrib(GL_ENABLE_BIT);
+    glEnable(GL_ALPHA_TEST); // see hudtext
+    allegro_gl_printf(f, x, y, z, makecol(r, g, b), "%s", text.c_str());
+    glPopAttrib();
 }
 
 void hudprintf(const FONT* f, float x, float y, float z, int r, int g, int b, const char* format, ...)

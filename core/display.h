@@ -2,7 +2,7 @@
 // heads-up text drawing.
 #pragma once
 
-#include "core/program.h"
+#include "core/screen.h"
 
 #include <string>
 
@@ -21,19 +21,36 @@ void startlibraries(const std::string& name);
 // The OpenGL context request: double buffering, a 16-bit depth buffer and hardware rendering are
 // suggested; the colour depth of 16 is asked for but not insisted on.
 void requestglcontext();
-// Opens the display: the full screen when screenwin is false, falling back to a window of
-// screenx x screeny when the full screen cannot be had (said on stderr); the window title is
-// `title`. Ends the program with status 1 when no display can be opened.
-void opendisplay(const std::string& title);
+// Opens the display the choice asks for and sets screenx, screeny and screenwin to what it is: a
+// window (its size asked for, or the largest usual one that fits the desktop), or the full screen
+// at the desktop's own size, falling back to a window of that size when the full screen cannot be
+// had (said on stderr); the window title is `title`. Never changes the desktop's mode. Ends the
+// program with status 1 when no display can be opened.
+void opendisplay(const std::string& title, const displaychoice& choice);
 // The level editor's OpenGL set-up: comicfont from "font.dat" at scale 320, depth test, back-face
 // culling, the frustum, RGBA8 mipmapped textures, the main texture set "maintext.dat", 2D texturing,
 // the alpha test function and the clear colour. A missing font or texture file ends the program
 // with status 1 and a message that names the file and the working folder (requirestartfile).
 void allegroGLinit();
-// The view both editors share: back faces culled (counter-clockwise is the front) and the square
-// frustum from -1 to 1 at depth 1, far plane 1000, multiplied into the projection matrix; leaves
-// the model-view matrix selected.
+// The view both editors share: back faces culled (counter-clockwise is the front) and the 3D
+// view's projection (sceneview); leaves the model-view matrix selected.
 void setupview();
+// The 3D view's projection: the frustum of sceneextent() at depth 1 (-1 to 1 both ways on a 4:3
+// display), far plane 1000. Leaves the model-view matrix selected.
+void sceneview();
+// While one lives, the projection is the heads-up view: the frustum from -1 to 1 both ways at
+// depth 1, which spans the whole window whatever its shape. What is drawn from its eye point
+// (x, y, z) keeps the shape and the share of the window's height it has in an 800 x 600 window
+// (hudtextscale). The model-view matrix is kept and given back as it was.
+class hudview
+{
+public:
+    hudview();
+    hudview(float x, float y, float z);
+    ~hudview();
+    hudview(const hudview&) = delete;
+    hudview& operator=(const hudview&) = delete;
+};
 // Textures made from now on: 8-bit RGBA, mipmapped.
 void setuptextureformat();
 // 2D texturing on for the whole run, the alpha test function (passes alpha above 0.5; switched on
@@ -42,11 +59,11 @@ void setupdrawingstate();
 // Converts Allegro's built-in font into allegro_fnt at `scale`.
 void make_allegro_fnt(float scale);
 
-// Draws one line of heads-up text with allegro_gl_printf at eye position (x, y, z), in front of
-// whatever is drawn there; the text is printed as it stands (never used as a format).
+// Draws one line of heads-up text with allegro_gl_printf at eye position (x, y, z) of the heads-up
+// view (hudview), in front of whatever is drawn there, with a dark outline that keeps it readable
+// on any picture (a pixel wide at 800 x 600, growing with the text); the text is printed as it
+// stands (never used as a format).
 void hudtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text);
-// Heads-up text with a black shadow a pixel below and to the right, readable on any background.
-void hudtextshadowed(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text);
 // The same for text placed in the scene (labels beside points and corners): hidden behind what is
 // nearer to the eye, like the scene itself.
 void worldtext(const FONT* f, float x, float y, float z, int r, int g, int b, const std::string& text);

@@ -2,6 +2,7 @@
 #include "core/prompt.h"
 
 #include "core/display.h"
+#include "core/screen.h"
 #include "core/endrequest.h"
 #include "core/filelist.h"
 #include "core/framefile.h"
@@ -18,9 +19,9 @@
 
 namespace {
 
-// The prompt's own units (the line's x and y before its scale, at depth 10): the view's half width
-// and half height there, and a letter of allegro_fnt, so that the list fits a window of any size
-// and a font of any scale.
+// The prompt's own units (the line's x and y before its scale, at depth 10 of the heads-up view,
+// which reaches 10 to either side and up and down there): a letter of allegro_fnt as the heads-up
+// view draws it, so that the list fits a window of any size and a font of any scale.
 struct promptspace
 {
     float halfwidth = 10, halfheight = 10;
@@ -30,18 +31,15 @@ struct promptspace
 promptspace space(float scale)
 {
     promptspace s;
-    GLfloat p[16];
-    glGetFloatv(GL_PROJECTION_MATRIX, p);
-    // A frustum from the eye: at depth d the view reaches d / p[0] to either side, d / p[5] up and down.
-    if(p[0] > 0) s.halfwidth = 10.0f / p[0];
-    if(p[5] > 0) s.halfheight = 10.0f / p[5];
     // allegro_fnt is Allegro's own font made into a textured font at allegro_fnt_scale: its letters
-    // are the pixels of Allegro's font divided by that scale (AllegroGL's text_height of it is not).
+    // are the pixels of Allegro's font divided by that scale (AllegroGL's text_height of it is not),
+    // and the heads-up view draws them at the window's text scale.
     float unit = allegro_fnt_scale * scale;
+    hudscale h = hudtextscale();
     if(font && unit > 0)
     {
-        s.letterheight = float(text_height(font)) / unit;
-        s.letterwidth = float(text_length(font, "m")) / unit;
+        s.letterheight = float(text_height(font)) / unit * h.y;
+        s.letterwidth = float(text_length(font, "m")) / unit * h.x;
     }
     return s;
 }

@@ -1,7 +1,7 @@
 // cursor3d.cpp: the mouse position as the 3D cursor's x and y.
 #include "geometry/cursor3d.h"
 
-#include "core/program.h"
+#include "core/screen.h"
 
 #include <allegro.h>
 
@@ -17,8 +17,10 @@ float mouse3dy_at(int mousey, int height)
     return float((height / 2 - mousey) * 10.0 / height);
 }
 
-float mouse3dx() { return mouse3dx_at(mouse_x, screenx); }
-float mouse3dy() { return mouse3dy_at(mouse_y, screeny); }
+// On a display wider (taller) than 4:3 the view reaches further to the sides (up and down): so
+// does the cursor, which stays under the mouse.
+float mouse3dx() { return mouse3dx_at(mouse_x, screenx) * sceneextent().right; }
+float mouse3dy() { return mouse3dy_at(mouse_y, screeny) * sceneextent().top; }
 
 void make_3dcursor(v3dpoint& p)
 {

@@ -31,17 +31,19 @@ void emit(const v3dquad& q, const quadlook& look)
 void draw_texture(int i)
 {
     glLoadIdentity();
+    // From (7, 7) to (9.5, 9.5) at depth 10 in an 800 x 600 window: held at its top right corner.
+    hudview place(9.5f, 9.5f, -10);
     bind_texture(texture_in_table(i) ? i : plaintexture);
     glBegin(GL_QUADS);
     glColor3f(1, 1, 1);
     glTexCoord2i(0, 0);
-    glVertex3f(7, 7, -10);
+    glVertex3f(-2.5f, -2.5f, 0);
     glTexCoord2i(1, 0);
-    glVertex3f(9.5f, 7, -10);
+    glVertex3f(0, -2.5f, 0);
     glTexCoord2i(1, 1);
-    glVertex3f(9.5f, 9.5f, -10);
+    glVertex3f(0, 0, 0);
     glTexCoord2i(0, 1);
-    glVertex3f(7, 9.5f, -10);
+    glVertex3f(-2.5f, 0, 0);
     glEnd();
 }
 

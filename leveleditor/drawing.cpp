@@ -17,16 +17,6 @@
 
 namespace {
 
-const std::string::size_type statuswidth = 58; // characters of the comic font across the view
-const float statusy = -0.92f;      // the bottom line of the view
-const float statusnavy = -0.82f;   // above "Nav Selected" in navigation mode
-const float statusspacing = 0.07f;
-const float filelabelx = 0.35f;     // the top right corner, which no mode's text reaches, over the numbers
-const float filelabelright = 0.97f; // a label too long to end before this starts further left
-const float filelabelleft = -0.2f;  // but no further left than this
-const float filelabely = 0.92f;
-const float charwidth = 1.9f / statuswidth;
-
 void drawcubeview(const leveleditor& ed)
 {
     const v3dcube& c = ed.editcube;
@@ -47,19 +37,13 @@ void drawobjectpreview(leveleditor& ed)
     draw_animated_model(*copy, ed.camera, o.anitime, float(fofs), -1, 1.0, false, object_team(o));
 }
 
+// The selected point, the route and the link being made are written with the numbers (hudlines).
 void drawnavview(leveleditor& ed)
 {
-    glLoadIdentity();
-    hudprintf(comicfont, -0.9f, -0.9f, hudz, 255, 255, 255, "Nav Selected: %d", ed.selectednavpt);
     draw_navpts(*ed.themap, ed.camera, fofs, ed.selectednavpt);
     draw_barriers(*ed.themap, ed.camera, fofs, ed.markedbarrier);
     drawnavmarks(ed);
     draw_3dmouse2(navplacingpoint(ed), ed.camera);
-    if(ed.connectfrom >= 0)
-    {
-        glLoadIdentity();
-        hudprintf(comicfont, -0.5f, 0.0f, hudz, 255, 255, 255, "Connect %d to %d", ed.connectfrom, ed.selectednavpt);
-    }
 }
 
 } // namespace
@@ -130,7 +114,8 @@ void drawhelp(const leveleditor& ed)
 
 void drawstatus(const leveleditor& ed)
 {
-    float x = std::min(filelabelx, filelabelright - charwidth * float(filelabel(ed.shell).size()));
-    drawfilelabel(ed.shell, comicfont, std::max(filelabelleft, x), filelabely);
-    drawstatus(ed.shell, comicfont, -0.95f, ed.editmode == modenavpts ? statusnavy : statusy, statuswidth, statusspacing);
+    hudline label = filelabelline(ed);
+    drawfilelabel(ed.shell, comicfont, label.x, label.y);
+    footlayout f = foot(ed);
+    drawstatus(ed.shell, comicfont, -0.95f, f.statusy, f.status, hudlinestep);
 }

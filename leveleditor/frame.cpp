@@ -30,7 +30,7 @@ void startleveleditor(leveleditor& ed)
         return true;
     });
     ed.drawmodeltile = drawmodeltile;
-    ed.camera = v3dcamera{0, 0, 5, 0, 0};
+    ed.camera = newlevelcamera();
     for(v3dmodel& m : models) clear_model(m);
     outcome roster = ed.themap->load_models();
     optionalstartfile(ed.shell, load_animations(), "starting with no animations", roster.problems);

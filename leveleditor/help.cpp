@@ -1,6 +1,8 @@
 // help.cpp: the help text of each mode: the title, the command lines and the barrier legend.
 #include "leveleditor/leveleditor.h"
 
+#include <algorithm>
+
 namespace {
 
 const float helpx = -0.95f;
@@ -21,7 +23,8 @@ void add(std::vector<hudline>& lines, float y, const std::string& text)
 }
 
 // After them one line of the keys every mode shares: the mode's browser (when it has one),
-// removal, undo and redo.
+// removal, undo and redo, and F1's list of the level's problems (at the foot, where the line has
+// room; at the top it would run into the numbers).
 void addfilelines(std::vector<hudline>& lines, float top, const char* browser = nullptr)
 {
     float y = top;
@@ -30,8 +33,8 @@ void addfilelines(std::vector<hudline>& lines, float top, const char* browser = 
         add(lines, y, text);
         y -= 0.1f;
     }
-    add(lines, y, browser ? std::string("(Tab) ") + browser + ", (Bksp) Remove, (Ctrl+Z/Y) Undo"
-                          : std::string("(Backspace) Remove, (Ctrl+Z/Y) Undo / Redo"));
+    add(lines, y, browser ? std::string("(Tab) ") + browser + ", (Bksp) Remove, (Ctrl+Z/Y) Undo, (F1) Problems"
+                          : std::string("(Backspace) Remove, (Ctrl+Z/Y) Undo / Redo, (F1) Problems"));
 }
 
 void cubelines(const leveleditor& ed, std::vector<hudline>& lines)
@@ -47,10 +50,6 @@ void cubelines(const leveleditor& ed, std::vector<hudline>& lines)
     add(lines, -0.1f, "(Alt + Number) Recall Cube from Clipboard");
     add(lines, -0.2f, "(Number) Save Cube to Clipboard");
     addfilelines(lines, -0.3f, "Textures");
-    // The legend of the barrier crosses drawn on the edit cube, in their colours.
-    lines.push_back(hudline{-0.95f, -0.8f, 255, 255, 0, "Wall"});
-    lines.push_back(hudline{-0.3f, -0.8f, 255, 0, 255, "Floor"});
-    lines.push_back(hudline{0.5f, -0.8f, 0, 255, 255, "Ceiling"});
 }
 
 void objectlines(std::vector<hudline>& lines)
@@ -94,13 +93,13 @@ void selectionlines(const leveleditor& ed, std::vector<hudline>& lines)
     addfilelines(lines, -0.1f);
 }
 
-} // namespace
-
-std::vector<hudline> helplines(const leveleditor& ed)
+// The title and the mode's lines, without the legend.
+std::vector<hudline> helpblock(const leveleditor& ed)
 {
     std::vector<hudline> lines;
     lines.push_back(hudline{helpx, 0.95f, 255, 255, 0, leveleditortitle});
-    add(lines, 0.85f, "(P) Walk, (Alt+P) Walk from a Spawn, (F1) Problems");
+    // Short enough to end before the numbers at the top right.
+    add(lines, 0.85f, "(P) Walk, (Alt+P) Walk from a Spawn");
     // Below it the selection tool's name, or in the editing modes its key and those of the grid and pieces.
     if(ed.editmode == modeselection) lines.push_back(hudline{helpx, 0.78f, 255, 255, 0, "Selection"});
     else add(lines, 0.78f, "(B) Selection, (H) Grid, (F4/F8) Pieces");
@@ -112,4 +111,25 @@ std::vector<hudline> helplines(const leveleditor& ed)
     case modeselection: selectionlines(ed, lines); break;
     }
     return lines;
+}
+
+} // namespace
+
+std::vector<hudline> helplines(const leveleditor& ed)
+{
+    std::vector<hudline> lines = helpblock(ed);
+    if(ed.editmode != modecubes) return lines;
+    // The legend of the barrier crosses drawn on the edit cube, in their colours.
+    float y = foot(ed).legendy;
+    lines.push_back(hudline{-0.95f, y, 255, 255, 0, "Wall"});
+    lines.push_back(hudline{-0.3f, y, 255, 0, 255, "Floor"});
+    lines.push_back(hudline{0.5f, y, 0, 255, 255, "Ceiling"});
+    return lines;
+}
+
+float helpbottom(const leveleditor& ed)
+{
+    float y = 1;
+    for(const hudline& l : helpblock(ed)) y = std::min(y, l.y);
+    return y;
 }

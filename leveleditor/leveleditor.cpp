@@ -5,12 +5,33 @@
 #include "leveleditor/levelhistory.h"
 
 #include <allegro.h>
+#include <cmath>
+
+v3dcamera newlevelcamera()
+{
+    // Looking at the middle of the cursor's cell from above and behind, so that the grid on its
+    // floor is seen from above and the edit cube stands in the middle of the view.
+    const float up = 15, back = 20;
+    v3dcamera c;
+    c.x = gridstep / 2;
+    c.y = float(gridstep / 2 + up);
+    c.z = float(gridstep / 2 + back);
+    c.angx = float(std::atan2(up, back) * 180 / pi);
+    return c;
+}
+
+void openstartfile(leveleditor& ed, const std::string& file)
+{
+    if(file.empty()) return;
+    opendocument(ed.shell, file);
+    if(ed.shell.docfile == file) ed.camera = v3dcamera{0, 0, 5, 0, 0};
+}
 
 std::unique_ptr<leveleditor> make_leveleditor()
 {
     auto ed = std::make_unique<leveleditor>();
     ed->themap = std::make_unique<gamemap>();
-    ed->camera = v3dcamera{0, 0, 5, 0, 0};
+    ed->camera = newlevelcamera();
     reseteditingstate(*ed);
     leveleditor* e = ed.get();
     ed->shell.doc.kind = "level";

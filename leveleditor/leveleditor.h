@@ -195,9 +195,16 @@ struct leveleditor
     std::function<void(int model, const tilebox& box)> drawmodeltile; // the model browser's tiles (start-up sets it)
 };
 
-// A record at its start values: an empty level, camera at (0, 0, 5), the default edit cube and
+// A new level's camera: raised and tilted down to the middle of the grid cursor's cell at the
+// origin, so that the grid on the cursor's floor is seen from above.
+v3dcamera newlevelcamera();
+// A record at its start values: an empty level, the new level's camera, the default edit cube and
 // clipboard, the default object template; the shell's document is the level.
 std::unique_ptr<leveleditor> make_leveleditor();
+// The level named on the command line, loaded as F3 loads it. A level it loads is seen from where
+// levels open, at eye height over the origin (0, 0, 5) looking along -z; else the new level's view
+// stays.
+void openstartfile(leveleditor& ed, const std::string& file);
 // Resets the editing state (mouse, mode, cursor, edit cube, clipboards, selections, template).
 void reseteditingstate(leveleditor& ed);
 
@@ -271,19 +278,36 @@ v3dpoint navplacingpoint(const leveleditor& ed);
 void storecube(leveleditor& ed, int n);
 void recallcube(leveleditor& ed, int n);
 
-// One line of heads-up text.
-struct hudline
-{
-    float x, y;
-    int r, g, b;
-    std::string text;
-};
-// The help text of the current mode, title first.
+// Heads-up lines of the comic font stand this far apart (hud.cpp).
+const float hudlinestep = 0.07f;
+// The characters a line of the comic font holds across the view, more in a window wider than 4:3;
+// and a line's width in view units, a little more than it takes.
+std::string::size_type hudlinewidth();
+float hudtextwidth(const std::string& text);
+// The help text of the current mode, title first, the cube mode's barrier legend last.
 std::vector<hudline> helplines(const leveleditor& ed);
+// The height of the lowest help line above the foot of the view (the legend stands in the foot).
+float helpbottom(const leveleditor& ed);
 // The numbers on screen: the grid cursor's position in every mode, the edit cube's size in cube
 // mode, the length of the link being made in navigation mode, the box and what it holds in the
-// selection tool.
+// selection tool; in navigation mode the selected point and the route (the row under the status
+// line) and the link being made ("Connect 3 to 4").
 std::vector<hudline> hudlines(const leveleditor& ed);
+// The foot of the view: the status line's lines at the bottom (in navigation mode above the row
+// of the selected point), and above them what stands at the foot of the mode, moved up as far as
+// the status line needs: the barrier legend of the cube mode's help and the selection's lines.
+// The status line keeps to the lines that leave room for them under the help and the numbers;
+// where it is cut, its last line ends in "...".
+struct footlayout
+{
+    std::vector<std::string> status; // the status line's lines, first line first
+    float statusy = 0;               // the last one's height
+    float legendy = 0;               // the barrier legend's
+    float selectiontop = 0;          // the first selection line's
+};
+footlayout foot(const leveleditor& ed);
+// The file label at the top right, moved left as far as a long label needs.
+hudline filelabelline(const leveleditor& ed);
 
 // Walk mode (walkmode.cpp). P in an editing mode drops the camera onto the floor below it and
 // walks from there; Alt+P walks from the next spawn point. Where there is no floor below, the

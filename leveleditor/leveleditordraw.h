@@ -27,7 +27,7 @@ void drawwalkview(const leveleditor& ed);
 void drawbotview(leveleditor& ed);
 // Navigation mode's marks over the points and links: cut-off points orange, links a player cannot
 // walk red, rings round items no point leads to, the places computer players got stuck, and the
-// route G shows with its length.
+// route G shows (its length is written with the numbers, hudlines).
 void drawnavmarks(leveleditor& ed);
 // Model `model` of the roster small in the tile, turning, seen from a little above.
 void drawmodeltile(int model, const tilebox& box);

@@ -16,15 +16,15 @@ const programinfo about = {
     "Run it in a working folder that holds font.dat, maintext.dat, animations.dat, models/ and\n"
     "textures/: the kvl3-level launcher prepares one in ~/.local/share/kvl3/work and starts it\n"
     "there (in a clone, scripts/run.sh does the same in ./work). Levels and cube sets are saved\n"
-    "to and loaded from that folder by name. It takes the full screen, or an 800 x 600 window\n"
-    "where the full screen is not available.\n"
+    "to and loaded from that folder by name.\n"
     "\n"
     "Space shows the keys of the current mode; End changes the mode (cubes, objects, navigation\n"
     "points); W/A/S/D/Q/Z fly, the mouse looks around; the right button with the mouse and the\n"
     "wheel moves the grid cursor; Backspace removes what the cursor's cell holds; Ctrl+Z and Ctrl+Y\n"
     "undo and redo; F2/F3 save and load a level. P walks the level as a player would (P or Esc\n"
     "ends the walk). Esc quits at once: unsaved work is kept in autosave.map, which F3 loads\n"
-    "back. FILE, when given, is loaded at start as F3 loads it.\n"};
+    "back. FILE, when given, is loaded at start as F3 loads it and seen from eye height over its\n"
+    "origin; a new level is seen from above, looking down at the grid cursor.\n"};
 
 const char levelhint[] = "Space: keys of this mode - F3: load a level - End: next mode";
 
@@ -33,19 +33,19 @@ const char levelhint[] = "Space: keys of this mode - F3: load a level - End: nex
 int main(int argc, char** argv)
 {
     std::string file;
-    if(int status = handlecommandline(argc, argv, about, &file); status >= 0) return status;
-    screenwin = false;
+    displaychoice display;
+    if(int status = handlecommandline(argc, argv, about, &file, &display); status >= 0) return status;
     startlibraries("kvl3lev_v2");
     std::unique_ptr<leveleditor> ed = make_leveleditor();
     install_FPS_counter();
     requestglcontext();
-    opendisplay(leveleditortitle);
-    ed->windowed = screenwin; // set when the full screen could not be had
+    opendisplay(leveleditortitle, display);
+    ed->windowed = screenwin;
     allegroGLinit();
     clear_all_animations();
     make_allegro_fnt(16.0f);
     startleveleditor(*ed);
-    if(!file.empty()) opendocument(ed->shell, file);
+    openstartfile(*ed, file);
     startediting(ed->shell, levelhint);
 
     return runediting(ed->shell, [&] { levelframe(*ed); });

@@ -92,13 +92,6 @@ void drawnavmarks(leveleditor& ed)
     glPopAttrib();
     drawroute(ed);
     glColor3f(1, 1, 1);
-
-    std::string route = routetext(ed);
-    if(!route.empty())
-    {
-        glLoadIdentity();
-        hudtext(comicfont, -0.3f, -0.9f, hudz, 130, 255, 130, route);
-    }
 }
 
 void drawbotview(leveleditor& ed)

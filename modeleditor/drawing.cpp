@@ -18,12 +18,7 @@
 
 namespace {
 
-// The status line in allegro_fnt: as many characters as fit across the view from its left edge
-// (44 ran past the window's right edge).
-const std::string::size_type statuswidth = 42;
-const float statusspacing = 0.07f;
-const float filelabelx = 0.2f;  // above the cursor readout
-const float filelabely = -0.8f;
+const float readoutx = 0.2f; // the cursor readout and the file label above it
 
 struct helpline
 {
@@ -156,9 +151,11 @@ void drawhud(const modeleditor& ed)
     glLoadIdentity();
     hudtext(allegro_fnt, -0.9f, 0.9f, hudz, 255, 255, 0, "KVL 3");
     hudtext(allegro_fnt, -0.9f, 0.8f, hudz, 255, 255, 255, "Model Editor");
-    hudprintf(allegro_fnt, 0.2f, -0.9f, hudz, 255, 255, 255, "(%d, %d, %d)", int(ed.cursor.x * 100),
+    bool help = key[KEY_SPACE];
+    modelfoot f = footof(ed, help);
+    hudprintf(allegro_fnt, readoutx, f.readouty, hudz, 255, 255, 255, "(%d, %d, %d)", int(ed.cursor.x * 100),
               int(ed.cursor.y * 100), int(ed.cursor.z * 100));
-    if(key[KEY_SPACE])
+    if(help)
     {
         hudprintf(allegro_fnt, -0.9f, 0.7f, hudz, 0, 255, 255, "Selected Quad #: %d (Ins/Del)", ed.selectedquad);
         hudprintf(allegro_fnt, -0.9f, 0.6f, hudz, 0, 255, 255, "Selected Text #: %d (O/P)", ed.selectedtexture);
@@ -166,9 +163,9 @@ void drawhud(const modeleditor& ed)
         drawpartranges(ed);
     }
     drawslotline(ed);
-    drawfilelabel(ed.shell, allegro_fnt, filelabelx, filelabely);
+    drawfilelabel(ed.shell, allegro_fnt, readoutx, f.filelabely);
     // Below the cursor readout, so a long message never runs into it.
-    drawstatus(ed.shell, allegro_fnt, -0.95f, -0.95f, statuswidth, statusspacing);
+    drawstatus(ed.shell, allegro_fnt, -0.95f, f.statusy, f.status, modellinestep);
 }
 
 void drawcolorpanel(const modeleditor& ed)

@@ -15,7 +15,7 @@ const programinfo about = {
     "Run it in a folder that holds maintext.dat and animations.dat: the kvl3-model launcher starts\n"
     "it in the models/ folder of ~/.local/share/kvl3/work, beside the game's models (in a clone,\n"
     "scripts/run.sh model does the same in ./work/models). Models are saved to and loaded from\n"
-    "that folder by name. It opens an 800 x 600 window.\n"
+    "that folder by name.\n"
     "\n"
     "Hold Space for the keys; the mouse moves the 3D cursor, B places a corner (four make a quad),\n"
     "the arrows turn the camera, X with 1..9, 0, -, = plays an animation; F2/F3 save and load a\n"
@@ -30,14 +30,12 @@ const char modelhint[] = "Space: keys - F3: load"; // short: left of the cursor 
 int main(int argc, char** argv)
 {
     std::string file;
-    if(int status = handlecommandline(argc, argv, about, &file); status >= 0) return status;
+    displaychoice display;
+    if(int status = handlecommandline(argc, argv, about, &file, &display); status >= 0) return status;
     startlibraries("kvl3mod");
     install_FPS_counter();
     requestglcontext();
-    screenwin = true;
-    screenx = 800;
-    screeny = 600;
-    opendisplay("KVL 3 Model Editor");
+    opendisplay("KVL 3 Model Editor", display);
 
     std::unique_ptr<modeleditor> ed = make_modeleditor();
     startmodeleditor(*ed);

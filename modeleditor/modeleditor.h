@@ -100,6 +100,19 @@ void animationkeys(modeleditor& ed);  // X + key
 std::string slotline(const v3dmodel& m, int quad);
 // The help's list of the body parts' slots, in slot order: "0-19 Head", ..., "161-199 no part".
 std::vector<std::string> partranges();
+// The foot of the view (hud.cpp): the status line's lines at the bottom, and above them the cursor
+// readout and over it the file label, moved up as far as the status line needs. While the help
+// shows (`help`), the status line keeps to the lines under it; where it is cut, its last line ends
+// in "...".
+struct modelfoot
+{
+    std::vector<std::string> status; // first line first
+    float statusy = 0;               // the last status line's height
+    float readouty = 0;              // the cursor readout's
+    float filelabely = 0;            // the file label's
+};
+modelfoot footof(const modeleditor& ed, bool help);
+const float modellinestep = 0.07f; // between the status line's lines
 
 // The new quad that four placed nodes build.
 v3dquad newquad(const v3dpoint* corners);

@@ -19,14 +19,14 @@ namespace {
 // allegro_fnt shows at its usual size where the depth times the scale it was made at is 160.
 float textdepth() { return 160.0f / allegro_fnt_scale; }
 
-// Text at view point (x, y), `size` times the usual height, with a shadow. Enlarged by scaling,
+// Text at view point (x, y), `size` times the usual height. Enlarged by scaling,
 // not by coming nearer: the model editor's text already stands on the near plane.
 void text(float x, float y, float size, int r, int g, int b, const std::string& s)
 {
     float d = textdepth();
     glPushMatrix();
     glScalef(size, size, 1);
-    hudtextshadowed(allegro_fnt, x * d / size, y * d / size, -d, r, g, b, s);
+    hudtext(allegro_fnt, x * d / size, y * d / size, -d, r, g, b, s);
     glPopMatrix();
 }
 
@@ -96,8 +96,9 @@ tilebox inner(const tilebox& b)
     return tilebox{b.x0 + mx, b.y0 + my, b.x1 - mx, b.y1 - my};
 }
 
-// The width of a letter of allegro_fnt at its usual size, in view units.
-const float charwidth = 0.046f;
+// The width of a letter of allegro_fnt at its usual size, in view units (narrower in a window wider
+// than 4:3, where the letters keep their shape).
+float charwidth() { return 0.046f * hudtextscale().x; }
 
 const float headery = 0.9f; // the title line; the keys under it
 
@@ -115,7 +116,9 @@ void drawscrollbar(const tilebox& area, int firstrow, int visible, int rows)
 
 void drawscrollbar(const tilegrid& g) { drawscrollbar(g.area, g.firstrow, g.visiblerows(), g.rows()); }
 
-// The picture darkened under an overlay, in a view of plain colours without depth.
+// The picture darkened under an overlay, in a view of plain colours without depth: the heads-up
+// view, whose -1 .. 1 spans the window, as the pointer's view points do (viewpoint). The
+// caller holds a hudview while it draws.
 void beginoverlay()
 {
     glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT);
@@ -159,6 +162,7 @@ void drawtexturetile(int number, const tilebox& box)
 
 void drawbrowser(const browser& br)
 {
+    hudview view;
     beginoverlay();
 
     const tilegrid& g = br.grid;
@@ -172,7 +176,7 @@ void drawbrowser(const browser& br)
         }
     // Each tile's number at its foot and its label, without the extension, as much as fits at its top.
     const float small = 0.42f;
-    size_t fits = size_t(std::max(1.0f, g.tilewidth() / (charwidth * small) - 1));
+    size_t fits = size_t(std::max(1.0f, g.tilewidth() / (charwidth() * small) - 1));
     for(int i = 0; i < g.count; ++i)
         if(std::optional<tilebox> b = g.box(i))
         {
@@ -198,8 +202,9 @@ void drawbrowser(const browser& br)
 
 void drawproblemlist(const problemlist& l)
 {
+    hudview view;
     beginoverlay();
-    const float size = 0.5f, letter = charwidth * size;
+    const float size = 0.5f, letter = charwidth() * size;
     text(-0.95f, headery, 0.55f, 255, 255, 0, l.title);
     text(-0.95f, headery - 0.08f, size, 0, 255, 255,
          "Up/Down, wheel: scroll   Enter, click: go there   F1, Esc, right click: close");

@@ -266,6 +266,23 @@ void watchdocument(editorshell& sh)
                        10);
 }
 
+std::string statustext(const editorshell& sh) { return sh.status.visible() ? sh.status.text : sh.hint; }
+
+std::vector<std::string> statuslines(const editorshell& sh, size_t width, size_t most)
+{
+    std::string text = statustext(sh);
+    if(text.empty()) return {};
+    std::vector<std::string> lines = wrappedlines(text, width);
+    most = std::max<size_t>(most, 1);
+    if(lines.size() <= most) return lines;
+    lines.resize(most);
+    std::string& last = lines.back();
+    const std::string more = "...";
+    if(last.size() + more.size() > width) last.resize(width > more.size() ? width - more.size() : 0);
+    last += more;
+    return lines;
+}
+
 std::string filelabel(const editorshell& sh)
 {
     std::string name = sh.docfile.empty() ? "new " + sh.doc.kind : shownname(sh.docfile);

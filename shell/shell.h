@@ -90,6 +90,14 @@ struct picktarget
 
 // What a left click on a tile picked: its number, whether Shift was held, and what for. It waits
 // one frame for that command (takepick), and is dropped after it.
+// One line of heads-up text: its place in the view (-1 .. 1 across and up), colour and text.
+struct hudline
+{
+    float x, y;
+    int r, g, b;
+    std::string text;
+};
+
 struct browserpick
 {
     int number = -1;
@@ -234,3 +242,11 @@ void optionalstartfile(editorshell& sh, const outcome& r, const std::string& wit
 // says (taken at each save and load, and again as the document changes): "sample.map *",
 // "new level", "sample.map - 0 problems".
 std::string filelabel(const editorshell& sh);
+
+// What the status line shows now: the last message while it is visible, else the hint until the
+// first command; empty for nothing.
+std::string statustext(const editorshell& sh);
+// That text broken into lines of at most `width` characters (wrappedlines), first line first, at
+// most `most` of them: where the message needs more, the last line shown ends in "..." (the whole
+// message is on stderr). None for an empty text.
+std::vector<std::string> statuslines(const editorshell& sh, size_t width, size_t most);

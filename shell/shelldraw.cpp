@@ -32,17 +32,15 @@ std::string promptname(const nameprompt& p)
     return GLtextin(p.prompt, "", -9.0f, 0.0f, 255, 255, 255, promptfontdepth / allegro_fnt_scale, &files);
 }
 
-void drawstatus(const editorshell& sh, const FONT* font, float x, float y, size_t width, float spacing)
+void drawstatus(const editorshell& sh, const FONT* font, float x, float y, const std::vector<std::string>& lines,
+                float spacing)
 {
-    if(!sh.candraw) return;
-    const std::string& text = sh.status.visible() ? sh.status.text : sh.hint;
-    if(text.empty()) return;
+    if(!sh.candraw || lines.empty()) return;
     glLoadIdentity();
-    std::vector<std::string> lines = wrappedlines(text, width);
     float top = y + spacing * float(lines.size() - 1);
     for(const std::string& line : lines)
     {
-        hudtextshadowed(font, x, top, hudz, 255, 255, 255, line);
+        hudtext(font, x, top, hudz, 255, 255, 255, line);
         top -= spacing;
     }
 }
@@ -51,7 +49,6 @@ void drawfilelabel(const editorshell& sh, const FONT* font, float x, float y)
 {
     if(!sh.candraw) return;
     glLoadIdentity();
-    // Without a shadow, as the help lines: text is the dearest thing a frame draws.
     hudtext(font, x, y, hudz, 255, 255, 160, filelabel(sh));
 }
 

@@ -11,9 +11,10 @@ struct FONT;
 std::string promptname(const nameprompt& p);
 // Draws filelabel at (x, y).
 void drawfilelabel(const editorshell& sh, const FONT* font, float x, float y);
-// Draws the status line while it is visible (else the hint, until the first command) in `font`, broken into lines of at most `width`
-// characters, the last at (x, y) and the others above it.
-void drawstatus(const editorshell& sh, const FONT* font, float x, float y, size_t width, float spacing);
+// Draws the status line's lines (statuslines) in `font`, the last at (x, y) and the others above it,
+// `spacing` apart.
+void drawstatus(const editorshell& sh, const FONT* font, float x, float y, const std::vector<std::string>& lines,
+                float spacing);
 // Draws the open overlay, if any.
 void drawoverlay(const editorshell& sh);
 // Shows the frame drawn and clears the buffers for the next.

@@ -12,6 +12,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A square at depth -5 covering the middle of the view, corners in the given order.
@@ -30,6 +32,16 @@ void drawsquare(bool counterclockwise, float alpha = 1.0f)
     }
     glEnd();
     glColor4f(1, 1, 1, 1);
+}
+
+// The whole view white, at depth 2.
+void drawwhite()
+{
+    glBindTexture(GL_TEXTURE_2D, AllTex[plaintexture]);
+    glColor4f(1, 1, 1, 1);
+    glBegin(GL_QUADS);
+    glVertex3f(-3, -3, -2); glVertex3f(3, -3, -2); glVertex3f(3, 3, -2); glVertex3f(-3, 3, -2);
+    glEnd();
 }
 
 // The leftmost and rightmost lit columns of a band of rows.
@@ -94,6 +106,82 @@ TEST_F(display_gl, hud_text_starts_at_the_left_edge)
     int dark = 0;
     for(int x = first; x <= last; ++x) dark += pixel_at(x, 160).r < 50;
     EXPECT_GT(dark, 5);
+}
+
+// The lit pixels' bounding box in the rows and columns given: width and height.
+std::pair<int, int> litbox(int width, int height)
+{
+    int x0 = width, x1 = -1, y0 = height, y1 = -1;
+    for(int y = 0; y < height; ++y)
+        for(int x = 0; x < width; ++x)
+        {
+            rgb p = pixel_at(x, y);
+            if(p.r + p.g + p.b <= 200) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    return {x1 - x0 + 1, y1 - y0 + 1};
+}
+
+TEST_F(display_gl, hud_text_has_a_dark_outline_that_reads_on_white)
+{
+    if(!comicfont) GTEST_SKIP() << "no font.dat in the content folder";
+    // A white picture, then white text over it: only the outline shows the letters.
+    glLoadIdentity();
+    drawwhite();
+    hudtext(comicfont, -0.95f, 0.5f, -1.0f, 255, 255, 255, "Wall Floor");
+    int dark = 0, band = 0;
+    for(int y = 140; y <= 180; ++y)
+        for(int x = 0; x < 200; ++x)
+        {
+            dark += pixel_at(x, y).r < 50;
+            ++band;
+        }
+    EXPECT_GT(dark, 150) << "the outline round the letters";
+    EXPECT_LT(dark, band / 2) << "an outline, not a block";
+    // Away from the text the picture is untouched.
+    EXPECT_EQ(pixel_at(400, 400).r, 255);
+}
+
+TEST_F(display_gl, a_wider_window_sees_more_to_the_sides_and_its_text_keeps_its_shape)
+{
+    if(!comicfont) GTEST_SKIP() << "no font.dat in the content folder";
+    struct measured
+    {
+        std::pair<int, int> square, text;
+    };
+    // A display of 800 x 600 and one of 16:9 (800 x 450, drawn in the lower part of the window).
+    auto measure = [](int width, int height) {
+        screenx = width;
+        screeny = height;
+        glViewport(0, 0, width, height);
+        sceneview();
+        measured m;
+        clear_frame();
+        glLoadIdentity();
+        drawsquare(true);
+        m.square = litbox(width, height);
+        clear_frame();
+        hudtext(comicfont, -0.95f, 0.5f, -1.0f, 255, 255, 255, "Wall Floor");
+        m.text = litbox(width, height);
+        return m;
+    };
+    measured four = measure(800, 600), wide = measure(800, 450);
+    screenx = 800;
+    screeny = 600;
+    glViewport(0, 0, 800, 600);
+    sceneview();
+    // The square of 2 x 2 at depth 5 shows 4:3, as the 800 x 600 view has always shown it: a wider
+    // view takes in more, the same units up and down.
+    EXPECT_NEAR(four.square.first, 160, 2);
+    EXPECT_NEAR(four.square.second, 120, 2);
+    EXPECT_NEAR(wide.square.second, 90, 2);
+    EXPECT_NEAR(double(wide.square.first) / wide.square.second, 4.0 / 3, 0.05);
+    // The text shrinks with the smaller window, both ways alike.
+    EXPECT_NEAR(double(wide.text.first) / four.text.first, 0.75, 0.05);
+    EXPECT_NEAR(double(wide.text.second) / four.text.second, 0.75, 0.1);
 }
 
 TEST_F(display_gl, prompt_shows_typed_text_and_returns_it_on_enter)
@@ -167,19 +255,15 @@ TEST_F(display_gl, prompt_lists_its_files_under_the_line_as_far_as_the_view_reac
     EXPECT_GT(lowest, screeny - 40) << "the list goes on to the bottom";
     EXPECT_LT(lowest, screeny - 2) << "and its last line is whole";
 
-    // A view that reaches twice as far up and down (a taller window) shows the letters half as
-    // high: more rows fit, and the list still ends inside it.
+    // A window twice as tall shows the letters at half the view's height (their shape kept): more
+    // rows fit, and the list still ends inside it.
     clear_frame();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glFrustum(-1, 1, -2, 2, 1, 1000);
-    glMatrixMode(GL_MODELVIEW);
+    int wide = screenx, high = screeny;
+    screeny = 2 * high;
     p.draw();
+    screenx = wide;
+    screeny = high;
     auto [tallrows, tallowest] = litlines(308, screeny - 1);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
     EXPECT_GT(tallrows, 20);
     EXPECT_GT(tallowest, screeny - 40);
     EXPECT_LT(tallowest, screeny - 1);

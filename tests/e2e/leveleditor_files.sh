@@ -83,7 +83,7 @@ quit_editor
 check "Esc ends the editor with status 0 (got $exit_status)" test "$exit_status" -eq 0
 
 # F3 in a fresh editor brings the saved level back: the same file is written again.
-start_editor
+start_editor_at_eye_level
 cursorstep 0 -40
 cursorstep 0 -40 # the edit cube out of the way, above the level
 flyback

@@ -11,6 +11,20 @@ start_editor()
     wait_window "$editortitle"
 }
 
+# start_editor_at_eye_level: the editor started on an empty level, eyelevel.map (a new level saved
+# by a first start when $work has none): a level opened at start is seen from eye height over the
+# origin, (0, 0, 5) looking along -z, where the tests that fly to what they stamped and look at it
+# begin (a new level is seen from above).
+start_editor_at_eye_level()
+{
+    if [ ! -f "$work/eyelevel.map" ]; then
+        start_editor
+        filecommand F2 eyelevel.map
+        quit_editor
+    fi
+    start_editor eyelevel.map
+}
+
 # quit_editor: Esc, and the exit status in $exit_status.
 quit_editor()
 {
@@ -51,7 +65,7 @@ flyback()
 fly() { hold_for "$1" "$2"; }
 
 # centred: the editor has taken the pointer back to the window's middle.
-centred() { [ "$(xdotool getmouselocation --shell | grep -E '^(X|Y)=' | tr '\n' ' ')" = "X=400 Y=300 " ]; }
+centred() { [ "$(xdotool getmouselocation --shell | grep -E '^(X|Y)=' | tr '\n' ' ')" = "X=$mid_x Y=$mid_y " ]; }
 
 # look <dx> <dy>: mouse look by moves of at most 100 pixels, each after the editor has taken the
 # pointer back, so that it never leaves the window (without a window manager the keyboard follows

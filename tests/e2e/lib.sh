@@ -42,6 +42,9 @@ program_pid=""
 launch=()
 finished=""
 frame_no=0 frame_ms=0 frame_keys=0 frame_buttons=0 frame_x=0 frame_y=0 frame_z=0
+# The editor's window: its size, found by wait_window (800 x 600 unless the editor was asked for
+# another), and its middle. Without a window manager it stands at the top left of the screen.
+win_w=800 win_h=600 mid_x=400 mid_y=300
 
 # How long any wait may take before the test fails (seconds): long enough for a machine with every
 # core busy, where a frame of the editors can take a second.
@@ -311,21 +314,25 @@ mouse_to()
 }
 
 # wait_window <title>: waits until a visible window has that name (a regular expression) and the
-# program has shown its first frame (start-up is over: keys are read from now on), then lines up
-# Allegro's mouse with the pointer at the window's corners and leaves the pointer in the middle.
-# False when the program ended first.
+# program has shown its first frame (start-up is over: keys are read from now on), notes its size
+# in win_w, win_h and its middle in mid_x, mid_y, then lines up Allegro's mouse with the pointer at
+# the window's corners and leaves the pointer in the middle. False when the program ended first.
 wait_window()
 {
+    local id
     eventually "$patience" shown_or_gone "$1" || return 1
     running || return 1
+    id=$(xdotool search --onlyvisible --name "$1" | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
+    win_w=$WIDTH win_h=$HEIGHT mid_x=$((WIDTH / 2)) mid_y=$((HEIGHT / 2))
     # The level editor's first look at the pointer only takes it to the window's middle, every later
     # one turns the view by the movement since: the corners are visited only once that first look is
     # past, so that the way there and back are both measured and cancel (a slow first frame would
     # otherwise leave the view turned by the way back alone).
     frames 2
     xdotool mousemove 0 0; frames 2
-    xdotool mousemove 799 599; frames 2
-    mouse_to 400 300
+    xdotool mousemove $((win_w - 1)) $((win_h - 1)); frames 2
+    mouse_to $mid_x $mid_y
 }
 shown_or_gone() { ! running || { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && frame_read; }; }
 
@@ -336,12 +343,12 @@ screenshot()
     xwd -root -silent | convert xwd:- "$1"
 }
 
-# shot <name>: the editor's window (800 x 600 at the top left) as $shots/<name>.png, once it has
-# shown two more frames; also copied to $KVL_SHOT_DIR when that is set (scripts/readme-shots.sh).
+# shot <name>: the editor's window (at the top left) as $shots/<name>.png, once it has shown two
+# more frames; also copied to $KVL_SHOT_DIR when that is set (scripts/readme-shots.sh).
 shot()
 {
     frames 2
-    xwd -root -silent | convert xwd:- -crop 800x600+0+0 +repage "$shots/$1.png"
+    xwd -root -silent | convert xwd:- -crop "${win_w}x${win_h}+0+0" +repage "$shots/$1.png"
     if [ -n "${KVL_SHOT_DIR:-}" ]; then mkdir -p "$KVL_SHOT_DIR" && cp "$shots/$1.png" "$KVL_SHOT_DIR/"; fi
 }
 

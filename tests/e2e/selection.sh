@@ -56,7 +56,7 @@ readmeshots=${KVL_SHOT_DIR:-}
 unset KVL_SHOT_DIR
 
 prepare_work
-start_editor
+start_editor_at_eye_level
 check "the level editor opens its window" test -n "$program_pid"
 
 # The level: the default cube stamped in the first cell, an object standing in it, a spawn and
@@ -186,7 +186,7 @@ check "the level is byte for byte as loaded" same fullafter full
 quit_editor
 
 # F8 into a fresh level: the piece at the cursor, selected; Ctrl+Z gives the fresh level back.
-start_editor
+start_editor_at_eye_level
 saved fresh
 filecommand F8 piece.map
 check "F8 says what it inserted" said "Inserted piece.map: 6 quads, 6 barriers, 1 object, 1 point, 1 spawn"

@@ -28,3 +28,29 @@ TEST(cursor3d, screen_800_by_600)
     EXPECT_FLOAT_EQ(p.y, 5);
     EXPECT_EQ(p.z, -7); // depth is the editor's
 }
+
+TEST(cursor3d, a_wider_or_taller_window_reaches_as_far_as_its_view)
+{
+    // The view of the start camera spans what the window shows at the origin's depth: 10 units
+    // across 4:3, 13.3 across 16:9, with the same units up and down.
+    struct sizecase { int w, h, mx, my; float x, y; };
+    const sizecase cases[] = {
+        {1280, 960, 0, 0, -5, 5},
+        {1600, 900, 0, 450, -6.6667f, 0},
+        {1600, 900, 1200, 0, 3.3333f, 5},
+        {1280, 1024, 640, 0, 0, 5.3333f},
+    };
+    for(const sizecase& c : cases)
+    {
+        screenx = c.w;
+        screeny = c.h;
+        mouse_x = c.mx;
+        mouse_y = c.my;
+        v3dpoint p;
+        make_3dcursor(p);
+        EXPECT_NEAR(p.x, c.x, 1e-3) << c.w << " x " << c.h;
+        EXPECT_NEAR(p.y, c.y, 1e-3) << c.w << " x " << c.h;
+    }
+    screenx = 800;
+    screeny = 600;
+}

@@ -1,9 +1,62 @@
-// camera_test.cpp: the step factor, flying and mouse look.
+// camera_test.cpp: the camera of a new level and of a level opened at start, the step factor,
+// flying and mouse look.
 #include "tests/support/editorfixture.h"
+#include "tests/support/tempfolder.h"
 
+#include <cmath>
 #include <vector>
 
-using camera = leveleditortest;
+namespace {
+
+// Where a level opened at start is seen from: the flights and turns below start there.
+const v3dcamera eyelevel{0, 0, 5, 0, 0};
+
+class camera : public leveleditortest
+{
+protected:
+    void SetUp() override
+    {
+        leveleditortest::SetUp();
+        ed->camera = eyelevel;
+    }
+    void fresh()
+    {
+        ed = make_leveleditor();
+        ed->camera = eyelevel;
+    }
+};
+
+} // namespace
+
+TEST_F(camera, a_new_level_is_seen_from_above_looking_down_at_the_cursor_cell)
+{
+    v3dcamera c = make_leveleditor()->camera;
+    EXPECT_GT(c.y, 10) << "raised over the grid on the cursor's floor";
+    EXPECT_GT(c.angx, 15) << "tilted down";
+    EXPECT_LT(c.angx, 60);
+    // The line of sight (angy 0: along -z, tilted down by angx) passes through the cell's middle.
+    double a = c.angx * pi / 180, back = c.z - gridstep / 2, drop = c.y - gridstep / 2;
+    EXPECT_NEAR(std::tan(a) * back, drop, 1e-3);
+    EXPECT_FLOAT_EQ(c.x, gridstep / 2);
+    EXPECT_EQ(c.angy, 0);
+    EXPECT_TRUE(samepoint(make_leveleditor()->cursor, v3d(0, 0, 0))) << "the cursor still at the origin";
+}
+
+TEST_F(camera, a_level_opened_at_start_is_seen_from_eye_height_and_a_missing_one_keeps_the_new_view)
+{
+    workfolder folder;
+    writefile("room.map", leveltext(*arena()));
+    for(const char* name : {"room.map", "missing.map", ""})
+    {
+        ed = make_leveleditor();
+        openstartfile(*ed, name);
+        bool opened = std::string(name) == "room.map";
+        EXPECT_EQ(ed->shell.docfile, opened ? "room.map" : "") << name;
+        v3dcamera want = opened ? eyelevel : newlevelcamera();
+        EXPECT_TRUE(samepoint(v3d(ed->camera.x, ed->camera.y, ed->camera.z), v3d(want.x, want.y, want.z))) << name;
+        EXPECT_FLOAT_EQ(ed->camera.angx, want.angx) << name;
+    }
+}
 
 TEST_F(camera, modifiers_set_flight_speed_and_cursor_step)
 {
@@ -18,7 +71,7 @@ TEST_F(camera, modifiers_set_flight_speed_and_cursor_step)
     };
     for(const modcase& c : cases)
     {
-        ed = make_leveleditor();
+        fresh();
         reset_input();
         fofs = 0.1;
         for(int k : c.keys) hold(k);
@@ -44,7 +97,7 @@ TEST_F(camera, flight_directions_follow_the_heading_and_stay_level)
     };
     for(const flycase& c : cases)
     {
-        ed = make_leveleditor();
+        fresh();
         reset_input();
         fofs = 0.1;
         ed->camera.angy = c.angy;
@@ -85,7 +138,7 @@ TEST_F(camera, right_button_x_and_e_give_the_mouse_to_the_editor)
     const int holders[] = {KEY_X, KEY_E, -1};
     for(int h : holders)
     {
-        ed = make_leveleditor();
+        fresh();
         reset_input();
         if(h >= 0) hold(h);
         else rightbutton(true);

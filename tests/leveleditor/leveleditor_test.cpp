@@ -6,7 +6,8 @@ using editorframe = leveleditortest;
 TEST_F(editorframe, starts_empty_with_the_default_cube_everywhere)
 {
     EXPECT_EQ(ed->editmode, modecubes);
-    EXPECT_TRUE(samepoint(v3d(ed->camera.x, ed->camera.y, ed->camera.z), v3d(0, 0, 5)));
+    v3dcamera fromabove = newlevelcamera();
+    EXPECT_TRUE(samepoint(v3d(ed->camera.x, ed->camera.y, ed->camera.z), v3d(fromabove.x, fromabove.y, fromabove.z)));
     EXPECT_EQ(ed->connectfrom, -1);
     EXPECT_EQ(ed->objtemplate.model, 0);
     EXPECT_EQ(ed->objtemplate.extra, -1);

@@ -260,7 +260,8 @@ TEST_F(selection, the_numbers_on_screen)
     ed->editcube.vertices[6].x = 12.5f;
     EXPECT_EQ(hudlines(*ed)[1].text, "Cube 12.5 x 10 x 10");
     ed->editmode = modenavpts;
-    EXPECT_EQ(hudlines(*ed).size(), 1u);
+    ASSERT_EQ(hudlines(*ed).size(), 2u);
+    EXPECT_EQ(hudlines(*ed)[1].text, "Nav Selected: 0"); // the row under the status line
     ed->themap->place_navpt(3, v3d(0, 6.3, 0));
     ed->themap->place_navpt(4, v3d(3, 6.3, 4));
     ed->connectfrom = 3;

@@ -1,8 +1,9 @@
 # package.sh: builds the Debian package with CPack, checks it with lintian, unpacks it with dpkg -x
 # into a temporary root (the package is never installed) and runs the tools from there: every
 # program's --version, the menu entries, the manual pages, and the launchers under X with HOME and
-# XDG_DATA_HOME in a temporary folder: the working folder is prepared and the editor's window opens,
-# and a second start keeps what the user changed there.
+# XDG_DATA_HOME in a temporary folder: the working folder is prepared and the editor's window opens
+# on the sample level, and a second start keeps what the user changed there and opens a new level,
+# in the window size asked for.
 # Needs KVL_CPACK and KVL_CMAKE (the commands), KVL_VERSION and the end-to-end tests' variables.
 source "$(dirname "$0")/../e2e/lib.sh"
 : "${KVL_CPACK:?}" "${KVL_CMAKE:?}" "${KVL_VERSION:?}"
@@ -33,6 +34,11 @@ for program in "$bin"/*; do
     page=$root/usr/share/man/man1/$name.1.gz
     check "man -l shows the manual page of $name without warnings" \
         sh -c "MANWIDTH=80 man --warnings -l '$page' 2>'$tmp/man.txt' | grep -q '^NAME' && ! test -s '$tmp/man.txt'"
+    case $name in
+        kvl3tool) ;;
+        *) check "the manual page of $name names the window options" \
+               sh -c "MANWIDTH=80 man -l '$page' 2>/dev/null | grep -q -e '--window WIDTHxHEIGHT' && MANWIDTH=80 man -l '$page' | grep -q -e '--fullscreen'" ;;
+    esac
 done
 for entry in "$root"/usr/share/applications/*.desktop; do
     name=$(basename "$entry" .desktop)
@@ -41,19 +47,21 @@ for entry in "$root"/usr/share/applications/*.desktop; do
     check "$name has its menu icon" test -s "$root/usr/share/icons/hicolor/48x48/apps/$name.png"
 done
 
-# launch <launcher>: starts it from the unpacked root with HOME (and XDG_DATA_HOME when it is set)
-# in the temporary folder; the launcher execs the editor, so $program_pid is the editor's, and the
-# editor keeps the run's frame file, which lib.sh's waits read.
+# launch <launcher> [arguments]: starts it from the unpacked root with HOME (and XDG_DATA_HOME when
+# it is set) in the temporary folder; the launcher execs the editor, so $program_pid is the
+# editor's, and the editor keeps the run's frame file, which lib.sh's waits read.
 launch()
 {
     rm -f "$framefile"
-    KVL_FRAMEFILE=$framefile "$bin/$1" >"$tmp/stdout.txt" 2>"$tmp/stderr.txt" &
+    KVL_FRAMEFILE=$framefile "$bin/$1" "${@:2}" >"$tmp/stdout.txt" 2>"$tmp/stderr.txt" &
     program_pid=$!
 }
-# the_editor_runs_in <folder> <title>: its window opens, it runs in that folder, Esc ends it with 0.
+# the_editor_runs_in <folder> <title> [picture]: its window opens (its picture taken as
+# $shots/<picture>.png when named), it runs in that folder, Esc ends it with 0.
 the_editor_runs_in()
 {
     check "the window \"$2\" opens" wait_window "$2" || cat "$tmp/stderr.txt" >&2
+    [ -n "${3:-}" ] && shot "$3"
     check "the editor runs in $1" test "$(readlink "/proc/$program_pid/cwd")" = "$1"
     # Esc is held until the editor ends: a frame of a busy machine can outlast a short press.
     xdotool keydown Escape
@@ -66,7 +74,10 @@ export HOME=$tmp/home XDG_DATA_HOME=$tmp/data
 mkdir -p "$HOME"
 work=$XDG_DATA_HOME/kvl3/work
 launch kvl3-level
-the_editor_runs_in "$work" 'KVL3 Level Editor \(Ver 2\.0\)'
+the_editor_runs_in "$work" 'KVL3 Level Editor \(Ver 2\.0\)' first-start
+check "the first start of the fresh working folder opens the sample level" grep -q "Loaded sample.map" "$tmp/stderr.txt"
+check "and shows it" test "$(mean_brightness "$shots/first-start.png")" -gt 60
+check "in the largest usual window that fits the screen" test "${win_w}x${win_h}" = 800x600
 for f in font.dat maintext.dat animations.dat sample.map textures/night.dat models/dude.mdl models/maintext.dat; do
     check "the working folder holds $f" test -s "$work/$f"
 done
@@ -75,8 +86,10 @@ check "the launcher says where the working folder is" grep -q "preparing the wor
 # The user changes a level and deletes a model; the next start keeps the one and brings back the other.
 echo "the user's own cube set" >"$work/sample.cub"
 rm "$work/models/dude.mdl"
-launch kvl3-level
+launch kvl3-level --window 1000x700
 the_editor_runs_in "$work" 'KVL3 Level Editor \(Ver 2\.0\)'
+check "the next start opens a new level" sh -c "! grep -q 'Loaded' '$tmp/stderr.txt'"
+check "in the window asked for" test "${win_w}x${win_h}" = 1000x700
 check "a file the user changed is kept" test "$(cat "$work/sample.cub")" = "the user's own cube set"
 check "a file the user deleted is back" cmp -s "$work/models/dude.mdl" "$root/usr/share/kvl3/content/models/dude.mdl"
 check "the launcher is quiet once the folder is there" sh -c "! grep -q preparing '$tmp/stderr.txt'"

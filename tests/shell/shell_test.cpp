@@ -274,6 +274,35 @@ TEST_F(shell, status_messages_break_at_spaces)
     for(const wrapcase& c : cases) EXPECT_EQ(wrappedlines(c.text, 16), c.lines) << c.text;
 }
 
+TEST_F(shell, the_status_line_keeps_to_the_lines_it_has_room_for)
+{
+    struct roomcase
+    {
+        const char* text;
+        size_t most;
+        std::vector<std::string> lines;
+    };
+    const roomcase cases[] = {
+        {"Loaded x.map; 2 models missing", 2, {"Loaded x.map; 2", "models missing"}},
+        {"Loaded x.map; 2 models missing", 1, {"Loaded x.map;..."}},
+        {"Loaded x.map; 2 models missing: a.mdl", 2, {"Loaded x.map; 2", "models missin..."}},
+        {"Loaded x.map; 2 models missing: a.mdl", 0, {"Loaded x.map;..."}}, // one line at least
+        {"abcdefghijklmnopqrstuvwxyz0123456789", 1, {"abcdefghijklm..."}},
+        {"", 3, {}},
+    };
+    for(const roomcase& c : cases)
+    {
+        sh.status.show(c.text);
+        EXPECT_EQ(statuslines(sh, 16, c.most), c.lines) << c.text << ", " << c.most;
+    }
+    // Before the first message the hint shows; a message gone leaves nothing.
+    sh.status = statusline();
+    sh.hint = "Space: keys";
+    EXPECT_EQ(statuslines(sh, 16, 2), std::vector<std::string>{"Space: keys"});
+    sh.hint.clear();
+    EXPECT_TRUE(statuslines(sh, 16, 2).empty());
+}
+
 } // namespace
 
 class recovery : public shell
