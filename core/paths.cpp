@@ -9,6 +9,20 @@ std::string host_path(const std::string& path)
     return host;
 }
 
+std::string base_name(const std::string& path)
+{
+    std::string host = host_path(path);
+    std::string::size_type slash = host.rfind('/');
+    return slash == std::string::npos ? host : host.substr(slash + 1);
+}
+
+std::string name_extension(const std::string& path)
+{
+    std::string name = base_name(path);
+    std::string::size_type dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
+}
+
 bool is_inside_working_folder(const std::string& path)
 {
     std::string host = host_path(path);

@@ -5,6 +5,7 @@
 #include "core/input.h"
 #include "core/timing.h"
 #include "core/tokens.h"
+#include "world/walklink.h"
 
 #include <allegro.h>
 #include <cmath>
@@ -13,7 +14,6 @@
 namespace {
 
 std::string whole(float v) { return float_text(double(std::lround(v))); }
-std::string tenth(float v) { return float_text(std::round(double(v) * 10) / 10); }
 
 void follow(leveleditor& ed)
 {
@@ -167,6 +167,6 @@ std::vector<hudline> walklines(const leveleditor& ed)
     return {
         hudline{-0.95f, 0.9f, 255, 255, 0, "Walking - P or Esc: back to editing"},
         hudline{-0.95f, 0.83f, 0, 255, 255, "W/A/S/D walk, Shift run, Space jump, Alt+P next spawn"},
-        hudline{-0.95f, 0.76f, 255, 255, 255, "Feet at " + tenth(f.x) + ", " + tenth(f.y) + ", " + tenth(f.z)},
+        hudline{-0.95f, 0.76f, 255, 255, 255, "Feet at " + place_text(f)},
     };
 }

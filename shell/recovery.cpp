@@ -2,6 +2,7 @@
 // remove, and the end of a run.
 #include "shell/recovery.h"
 
+#include "core/paths.h"
 #include "core/program.h"
 #include "core/tokens.h"
 #include "shell/shell.h"
@@ -32,16 +33,8 @@ void removeif(const std::string& name, const filestamp& id)
 // "sample" of "sample.map" or "levels/sample.map"; empty for no file.
 std::string stem(const std::string& path)
 {
-    std::string name = host_path(path);
-    name = name.substr(name.find_last_of('/') + 1);
-    std::string::size_type dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
-std::string extension(const std::string& name)
-{
-    std::string::size_type dot = name.rfind('.');
-    return dot == std::string::npos ? std::string() : name.substr(dot);
+    std::string name = base_name(path);
+    return name.substr(0, name.size() - name_extension(name).size());
 }
 
 // The names of the state folder's recovery files for this document: "sample-autosave.map", then
@@ -107,7 +100,7 @@ std::vector<std::string> movebackfromstate(const editorshell& sh)
     for(const auto& entry : std::filesystem::directory_iterator(host_path(folder), e))
     {
         std::string name = entry.path().filename().string();
-        if(entry.is_regular_file(e) && !entry.is_symlink(e) && extension(name) == extension(sh.doc.recoveryfile))
+        if(entry.is_regular_file(e) && !entry.is_symlink(e) && name_extension(name) == name_extension(sh.doc.recoveryfile))
             found.push_back(folder + name);
     }
     std::sort(found.begin(), found.end());

@@ -16,18 +16,9 @@ std::string lower(std::string s)
 
 } // namespace
 
-std::string base_name(const std::string& path)
-{
-    std::string host = host_path(path);
-    std::string::size_type slash = host.rfind('/');
-    return slash == std::string::npos ? host : host.substr(slash + 1);
-}
-
 std::string lower_extension(const std::string& path)
 {
-    std::string name = base_name(path);
-    std::string::size_type dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? std::string() : lower(name.substr(dot));
+    return lower(name_extension(path));
 }
 
 filekind kind_of_file(const std::string& path)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/files.h"
+#include "core/paths.h"
 
 #include <string>
 
@@ -22,7 +23,5 @@ filekind kind_of_file(const std::string& path);
 filekind kind_of_word(const std::string& word);
 const char* kind_word(filekind kind);
 
-// The file name without its folders.
-std::string base_name(const std::string& path);
 // The extension in lower case, with its dot (".png"), or "" when there is none.
 std::string lower_extension(const std::string& path);
